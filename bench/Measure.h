@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Veltra::Bench {
+
+/// Declares, as a static object, one measure that `bench` prints at its end as `NAME FIGURE TARGET`.
+/// Lower is better. `take` gets a fresh engine, and its figure is a ratio or a count, never a bare time.
+struct Measure {
+    Measure(std::string name, double target, std::function<double()> take);
+};
+
+/// The best seconds a call of `work` took, over several rounds. `label` names its row in the timing table.
+double SecondsPerCall(const std::string& label, const std::function<void()>& work);
+
+} // namespace Veltra::Bench

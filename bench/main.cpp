@@ -1,0 +1,84 @@
+// bench [NAME]...    takes the named measures, or all of them
+
+#include "Measure.h"
+
+#include "Engine/Host/Application.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+namespace Veltra::Bench {
+namespace {
+
+struct Entry {
+    std::string Name;
+    double Target;
+    std::function<double()> Take;
+    double Figure = 0;
+};
+
+std::vector<Entry>& entries()
+{
+    static std::vector<Entry> all;
+    return all;
+}
+
+/// Keeps the fastest round: other load on the machine only ever adds time.
+struct BestRound : benchmark::BenchmarkReporter {
+    double Seconds = std::numeric_limits<double>::infinity();
+
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                Seconds = std::min(Seconds, run.real_accumulated_time / static_cast<double>(run.iterations));
+    }
+};
+
+} // namespace
+
+Measure::Measure(std::string name, double target, std::function<double()> take)
+{
+    entries().push_back({std::move(name), target, std::move(take)});
+}
+
+double SecondsPerCall(const std::string& label, const std::function<void()>& work)
+{
+    const auto loop = [&work](benchmark::State& state) {
+        for ([[maybe_unused]] auto round : state)
+            work();
+    };
+    benchmark::RegisterBenchmark(label.c_str(), loop)->UseRealTime()->MinTime(0.1)->Repetitions(7);
+    BestRound best;
+    benchmark::RunSpecifiedBenchmarks(&best);
+    benchmark::ClearRegisteredBenchmarks();
+    std::printf("  %-40s %14.3f us\n", label.c_str(), best.Seconds * 1e6);
+    return best.Seconds;
+}
+
+} // namespace Veltra::Bench
+
+int main(int argc, char** argv)
+{
+    using namespace Veltra::Bench;
+
+    benchmark::Initialize(&argc, argv);
+    const std::vector<std::string> wanted(argv + 1, argv + argc);
+    if (!wanted.empty())
+        std::erase_if(entries(), [&](const Entry& e) { return std::ranges::find(wanted, e.Name) == wanted.end(); });
+
+    for (Entry& entry : entries()) {
+        std::printf("%s\n", entry.Name.c_str());
+        entry.Figure = entry.Take();
+        Veltra::Application::Shutdown();
+    }
+    std::printf("\n");
+    for (const Entry& entry : entries())
+        std::printf("%s %.3g %g\n", entry.Name.c_str(), entry.Figure, entry.Target);
+}

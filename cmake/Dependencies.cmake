@@ -1,0 +1,12 @@
+# Debian's libraries; apt-packages.txt names their packages.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_image glesv2 egl freetype2 openal sndfile libcurl libcrypto libbrotlidec libbrotlienc libutf8proc)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(PROTOBUF REQUIRED IMPORTED_TARGET protobuf)

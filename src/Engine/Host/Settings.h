@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Veltra {
+
+/// The host names, ids and secrets that come with the build; cmake/Settings.cmake lists them.
+class Settings {
+public:
+    /// The environment variable `name` when it is set, else the build's value. Throws `ArgumentError` for a name
+    /// that the build does not declare. The value may be a secret: do not log it.
+    static std::string Get(std::string_view name);
+};
+
+} // namespace Veltra
