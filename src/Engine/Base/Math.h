@@ -67,6 +67,16 @@ struct Rect {
     Vector2 Size() const { return {width, height}; }
     Vector2 Center() const { return {x + width / 2, y + height / 2}; }
 
+    /// Also true when a side is NaN.
+    bool IsEmpty() const { return !(width > 0 && height > 0); }
+
+    /// What the two have in common, with sides of at least 0.
+    Rect Intersection(const Rect& other) const
+    {
+        const Vector2 min = glm::max(Min(), other.Min());
+        return FromCorners(min, glm::max(min, glm::min(Max(), other.Max())));
+    }
+
     /// The left and bottom edges are inside, the other two are not.
     bool Contains(Vector2 point) const
     {
