@@ -1,0 +1,163 @@
+#include "Engine/Base/Files.h"
+
+#include "Engine/Base/Random.h"
+#include "Engine/Base/Strings.h"
+#include "Engine/Base/Utf.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Veltra::Files {
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int value) : _value(value) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (IsOpen())
+            ::close(_value);
+    }
+
+    bool IsOpen() const { return _value >= 0; }
+    int Value() const { return _value; }
+
+private:
+    int _value;
+};
+
+std::string failureText(const char* action, const std::string& path, int code)
+{
+    return std::string("Cannot ") + action + " '" + path + "': " + std::generic_category().message(code);
+}
+
+[[noreturn]] void fail(const char* action, const std::string& path)
+{
+    throw IoError(failureText(action, path, errno));
+}
+
+std::optional<unsigned> modeOf(const std::string& path)
+{
+    struct stat status{};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return status.st_mode & 0777u;
+}
+
+bool writeAll(const Descriptor& file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.Value(), bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(static_cast<size_t>(written));
+        else if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+// Makes a rename outlast a power cut. Not every file system can, and the file is whole either way.
+void flushFolderOf(const std::string& path)
+{
+    const std::string folder(FolderOf(path));
+    const Descriptor handle(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.IsOpen())
+        ::fsync(handle.Value());
+}
+
+} // namespace
+
+bool Exists(const std::string& path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+std::string Read(const std::string& path)
+{
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen() && errno == ENOENT)
+        throw FileNotFoundError(failureText("read", path, ENOENT));
+    if (!file.IsOpen())
+        fail("read", path);
+
+    std::string bytes;
+    char chunk[1 << 16];
+    while (const ssize_t count = ::read(file.Value(), chunk, sizeof chunk)) {
+        if (count > 0)
+            bytes.append(chunk, static_cast<size_t>(count));
+        else if (errno != EINTR)
+            fail("read", path);
+    }
+    return bytes;
+}
+
+std::string ReadText(const std::string& path)
+{
+    return std::string(Utf::WithoutByteOrderMark(Read(path)));
+}
+
+void Replace(const std::string& path, std::string_view bytes, std::optional<unsigned> mode)
+{
+    if (!mode)
+        mode = modeOf(path);
+    // A name of its own for each call, so that two writers of one file cannot mix their bytes.
+    const std::string temporary = path + "." + std::to_string(Random::Bits()) + ".tmp";
+    const Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(0666)));
+    if (!file.IsOpen())
+        fail("write", path);
+
+    const bool isReplaced = (!mode || ::fchmod(file.Value(), *mode) == 0) && writeAll(file, bytes) &&
+                            ::fsync(file.Value()) == 0 && ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!isReplaced) {
+        const int code = errno;
+        ::unlink(temporary.c_str());
+        throw IoError(failureText("write", path, code));
+    }
+    flushFolderOf(path);
+}
+
+void CreateFolder(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error)
+        throw IoError(failureText("create the folder", path, error.value()));
+}
+
+std::string Combine(std::string_view folder, std::string_view name)
+{
+    if (folder.empty())
+        return std::string(name);
+    return std::string(Strings::TrimEnd(folder, "/")).append("/").append(Strings::TrimStart(name, "/"));
+}
+
+std::string_view NameOf(std::string_view path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string_view FolderOf(std::string_view path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : path.substr(0, std::max<size_t>(slash, 1));
+}
+
+bool StaysInsideFolder(std::string_view name)
+{
+    constexpr std::string_view Forbidden("\\\0", 2);
+    if (name.starts_with('/') || name.find_first_of(Forbidden) != std::string_view::npos)
+        return false;
+    auto steps = Strings::Split(name, '/', Strings::EmptyParts::Drop);
+    std::erase(steps, ".");
+    return !steps.empty() && std::ranges::find(steps, "..") == steps.end();
+}
+
+} // namespace Veltra::Files

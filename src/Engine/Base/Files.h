@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Engine/Base/Errors.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Veltra {
+
+struct FileNotFoundError : IoError {
+    using IoError::IoError;
+};
+
+/// Whole-file operations, usable from any thread. Failures throw `IoError`, naming the path.
+namespace Files {
+
+/// Whether `path` names a file, not a folder.
+bool Exists(const std::string& path);
+
+/// The file's bytes. Throws `FileNotFoundError` when there is no such file.
+std::string Read(const std::string& path);
+/// As `Read`, without a leading byte-order mark.
+std::string ReadText(const std::string& path);
+
+inline constexpr unsigned OwnerOnly = 0600;
+
+/// Creates or replaces the file so that, whatever happens, it holds either all of the old content
+/// or all of the new. Its folder must exist. Without a `mode`, a replaced file keeps its permissions
+/// and a new one gets the process's default.
+void Replace(const std::string& path, std::string_view bytes, std::optional<unsigned> mode = std::nullopt);
+
+/// Creates the folder and any missing parents.
+void CreateFolder(const std::string& path);
+
+/// `name` under `folder`, with one slash between them.
+std::string Combine(std::string_view folder, std::string_view name);
+/// What follows the last slash; all of a path that has none.
+std::string_view NameOf(std::string_view path);
+/// What precedes the last slash; empty for a path that has none.
+std::string_view FolderOf(std::string_view path);
+
+/// Whether `name`, which may hold subfolders, names something inside whatever folder it is appended
+/// to: not empty, not absolute, with no ".." step, backslash or zero byte. Check every name that
+/// comes from outside with this.
+bool StaysInsideFolder(std::string_view name);
+
+} // namespace Files
+} // namespace Veltra
