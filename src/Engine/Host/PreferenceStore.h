@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Veltra {
+
+/// Small values that outlast the run, in one file of the data folder that only its owner can read. Main thread only.
+///
+/// A key holds one value: an integer, a float or a text. Reading it as another kind gives the fallback. Changes reach
+/// the disk on `Save`, when the application pauses and when it shuts down. A file that cannot be read is set aside
+/// with an error line, and the store starts empty.
+class PreferenceStore {
+public:
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+
+    static int32_t GetInt(const std::string& key, int32_t fallback = 0);
+    static float GetFloat(const std::string& key, float fallback = 0);
+    static std::string GetString(const std::string& key, const std::string& fallback = "");
+
+    static void SetInt(const std::string& key, int32_t value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, std::string value);
+
+    /// Writes the file if anything has changed. A failure is logged and answers false; the old file stays whole and
+    /// the next save tries again.
+    static bool Save();
+
+    static std::string FilePath();
+};
+
+} // namespace Veltra
