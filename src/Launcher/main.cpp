@@ -1,1 +1,8 @@
-int main() {}
+#include "Engine/Host/Application.h"
+#include "Engine/Host/FrameLoop.h"
+
+int main()
+{
+    Veltra::FrameLoop::Step();
+    Veltra::Application::Shutdown();
+}
