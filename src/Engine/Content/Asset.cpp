@@ -26,7 +26,8 @@ std::shared_ptr<Asset> AssetFile::Dependency(const std::string& path, const std:
     throw FormatError("there is no " + TypeName(type) + " \"" + path + "\"");
 }
 
-const AssetReader& AssetReader::add(const std::type_info& type, std::vector<std::string> endings, Function read, Use use)
+const AssetReader& AssetReader::add(const std::type_info& type, std::vector<std::string> endings, Function read,
+                                    Use use)
 {
     AssetReader& reader = readers().emplace_back();
     reader._type = &type;

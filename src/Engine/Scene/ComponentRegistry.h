@@ -38,7 +38,8 @@ public:
             .Name = TypeName(typeid(T)),
             .Id = &typeid(T),
             .IsInstance = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; },
-            .Fields = [](Component& component) { return TypedPointer{&TypeOf<Record>(), &static_cast<Record&>(component)}; }};
+            .Fields =
+                [](Component& component) { return TypedPointer{&TypeOf<Record>(), &static_cast<Record&>(component)}; }};
         if constexpr (std::is_default_constructible_v<T>)
             type.Class = &Detail::ClassOf<T>();
         add(std::move(type));

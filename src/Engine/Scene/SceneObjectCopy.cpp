@@ -50,7 +50,8 @@ std::shared_ptr<SceneObject> SceneObject::CopyDetached()
     for (const auto& [original, copy] : copies) {
         if (auto* component = dynamic_cast<Component*>(original)) {
             const TypedPointer from = ComponentRegistry::FieldsOf(*component);
-            copyValue(*from.Type, ComponentRegistry::FieldsOf(static_cast<Component&>(*copy)).Value, from.Value, copyOf);
+            copyValue(*from.Type, ComponentRegistry::FieldsOf(static_cast<Component&>(*copy)).Value, from.Value,
+                      copyOf);
         }
     }
     return root;
