@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Veltra {
+
+/// Escapes text for a query or a form: letters, digits and `-_.*` stay, a space becomes `+`, every other byte `%XX`.
+std::string EscapeUrl(std::string_view text);
+
+/// Text fields in URL-encoded form, in the order they were added.
+class WebForm {
+public:
+    void AddField(std::string_view key, std::string_view value);
+
+    /// `key=value` pairs joined by `&`: a request body, or a query without its `?`.
+    const std::string& Encoded() const { return _encoded; }
+
+private:
+    std::string _encoded;
+};
+
+} // namespace Veltra
