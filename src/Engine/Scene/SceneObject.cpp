@@ -57,6 +57,18 @@ void SceneObject::Attach(const Ref<SceneObject>& parent)
         _parent->send(&Component::OnChildrenChanged);
 }
 
+void SceneObject::AttachChildren()
+{
+    std::vector<Component*> affected;
+    for (const auto& child : std::exchange(_children, {})) {
+        child->link(nullptr);
+        child->_transform->followParent();
+        child->markActivity(affected);
+    }
+    for (Component* component : affected)
+        component->followActivity();
+}
+
 void SceneObject::SetParent(const Ref<SceneObject>& parent, Keep keep)
 {
     SceneObject* const oldParent = _parent;

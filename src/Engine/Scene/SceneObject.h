@@ -151,6 +151,9 @@ public:
     /// Puts a detached root into the scene, as the last child of `parent` or at the top level, and so wakes it.
     void Attach(const Ref<SceneObject>& parent);
 
+    /// Moves a detached root's children to the scene's top level. All are there before the first one wakes.
+    void AttachChildren();
+
 private:
     friend Component;
     friend Transform;
