@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/Render/Sprite.h"
+
+#include <string_view>
+
+/// Pictures to and from the bytes of image files.
+namespace Veltra::ImageFile {
+
+/// Reads a PNG, JPEG or SVG picture, told apart by its first bytes. Throws `FormatError`, with `name` in the message,
+/// when the picture is damaged or a side exceeds `Texture::MaxSide`.
+std::shared_ptr<Texture> Decode(std::string_view bytes, std::string_view name);
+
+/// Makes a sprite over the whole picture, and leaves it to the caller to name the file in an error. The root element of
+/// an SVG picture may carry `data-border="LEFT BOTTOM RIGHT TOP"`, the slice borders, and `data-scale="N"`, the pixels
+/// to draw for each unit.
+std::shared_ptr<Sprite> DecodeSprite(std::string_view bytes);
+
+std::string EncodePng(const Texture& texture);
+
+/// Drops the alpha channel. `quality` is 1..100.
+std::string EncodeJpeg(const Texture& texture, int32_t quality = 75);
+
+} // namespace Veltra::ImageFile

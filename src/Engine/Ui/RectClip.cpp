@@ -1,0 +1,9 @@
+#include "Engine/Ui/RectClip.h"
+
+#include "Engine/Scene/ComponentRegistry.h"
+
+namespace Veltra {
+
+VELTRA_REGISTER(RectClip)
+
+} // namespace Veltra
