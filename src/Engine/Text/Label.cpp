@@ -1,0 +1,9 @@
+#include "Engine/Text/Label.h"
+
+#include "Engine/Scene/ComponentRegistry.h"
+
+namespace Veltra {
+
+VELTRA_REGISTER(Label)
+
+} // namespace Veltra

@@ -1,0 +1,188 @@
+#include "Engine/Text/MarkUp.h"
+
+#include "Engine/Base/Strings.h"
+#include "Engine/Base/Utf.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace Veltra {
+namespace {
+
+using Strings::EqualsIgnoreCase;
+
+struct NamedColor {
+    std::string_view Name;
+    std::string_view Hex;
+};
+
+constexpr NamedColor NamedColors[] = {
+    {"black", "#000000"},  {"blue", "#0000FF"}, {"brown", "#A52A2A"},  {"cyan", "#00FFFF"},    {"gray", "#808080"},
+    {"green", "#008000"},  {"grey", "#808080"}, {"lime", "#00FF00"},   {"magenta", "#FF00FF"}, {"orange", "#FFA500"},
+    {"purple", "#800080"}, {"red", "#FF0000"},  {"silver", "#C0C0C0"}, {"white", "#FFFFFF"},   {"yellow", "#FFFF00"},
+};
+
+std::optional<Color32> parseHexDigits(std::string_view digits)
+{
+    if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8)
+        return std::nullopt;
+    const size_t width = digits.size() < 6 ? 1 : 2;
+    uint8_t channels[] = {0, 0, 0, 255};
+    for (size_t i = 0; i < digits.size() / width; ++i) {
+        const std::string_view channel = digits.substr(i * width, width);
+        if (std::from_chars(channel.begin(), channel.end(), channels[i], 16).ptr != channel.end())
+            return std::nullopt;
+        if (width == 1)
+            channels[i] *= 0x11;
+    }
+    return Color32(channels[0], channels[1], channels[2], channels[3]);
+}
+
+std::optional<Color32> parseColor(std::string_view value)
+{
+    for (const NamedColor& named : NamedColors)
+        if (EqualsIgnoreCase(value, named.Name))
+            value = named.Hex;
+    return value.starts_with('#') ? parseHexDigits(value.substr(1)) : std::nullopt;
+}
+
+std::optional<int16_t> parseSize(std::string_view value)
+{
+    const std::optional<int32_t> size = Strings::Parse<int32_t>(value);
+    if (!size)
+        return std::nullopt;
+    return static_cast<int16_t>(std::clamp(*size, 1, MaxFontSize));
+}
+
+std::string_view unquote(std::string_view value)
+{
+    const bool isQuoted = value.size() >= 2 && value.front() == value.back() && (value[0] == '"' || value[0] == '\'');
+    return isQuoted ? value.substr(1, value.size() - 2) : value;
+}
+
+/// The tags of one kind that are open, innermost last. Each answers whether the tag was well formed.
+template <class Value>
+class OpenTags {
+public:
+    bool Open(std::optional<Value> value)
+    {
+        if (value)
+            _values.push_back(*value);
+        return value.has_value();
+    }
+
+    bool Close()
+    {
+        if (Any())
+            _values.pop_back();
+        return true;
+    }
+
+    bool Any() const { return !_values.empty(); }
+    Value Innermost() const { return Any() ? _values.back() : Value{}; }
+
+private:
+    std::vector<Value> _values;
+};
+
+class Parser {
+public:
+    explicit Parser(MarkUpTags tags) : _tags(tags) {}
+
+    StyledText Parse(std::string_view text) &&
+    {
+        for (size_t at = 0; at < text.size();) {
+            if (const size_t length = takeTag(text.substr(at)); length > 0)
+                at += length;
+            else
+                append(Utf::Next(text, at));
+        }
+        return std::move(_result);
+    }
+
+private:
+    /// Applies the tag that `text` starts with and answers its length, or 0 when it starts with none.
+    size_t takeTag(std::string_view text)
+    {
+        if (_tags == MarkUpTags::None || text[0] != '<')
+            return 0;
+        // Stopping at the next '<' is what keeps a text full of them linear.
+        const size_t end = text.find_first_of("<>", 1);
+        if (end == std::string_view::npos || text[end] != '>')
+            return 0;
+        const std::string_view tag = text.substr(1, end - 1);
+        const bool isApplied = tag.starts_with('/') ? close(tag.substr(1)) : open(tag);
+        return isApplied ? end + 1 : 0;
+    }
+
+    bool open(std::string_view tag)
+    {
+        if (EqualsIgnoreCase(tag, "b"))
+            return _bold.Open(true);
+        if (EqualsIgnoreCase(tag, "i"))
+            return _italic.Open(true);
+
+        const size_t equals = tag.find('=');
+        if (equals == std::string_view::npos)
+            return false;
+        const std::string_view name = tag.substr(0, equals);
+        const std::string_view value = unquote(tag.substr(equals + 1));
+        if (EqualsIgnoreCase(name, "size"))
+            return _sizes.Open(parseSize(value));
+        if (EqualsIgnoreCase(name, "color"))
+            return _tints.Open(parseColor(value));
+        if (!isLinkTag(name))
+            return false;
+        _result.Links.push_back({std::string(value), characterCount(), characterCount()});
+        _isInLink = true;
+        return true;
+    }
+
+    bool close(std::string_view name)
+    {
+        if (EqualsIgnoreCase(name, "b"))
+            return _bold.Close();
+        if (EqualsIgnoreCase(name, "i"))
+            return _italic.Close();
+        if (EqualsIgnoreCase(name, "size"))
+            return _sizes.Close();
+        if (EqualsIgnoreCase(name, "color"))
+            return _tints.Close();
+        if (!isLinkTag(name))
+            return false;
+        _isInLink = false;
+        return true;
+    }
+
+    void append(char32_t code)
+    {
+        _result.Characters.push_back(
+            {code, _sizes.Innermost(), _bold.Any(), _italic.Any(), _tints.Any(), _tints.Innermost()});
+        if (_isInLink)
+            _result.Links.back().End = characterCount();
+    }
+
+    bool isLinkTag(std::string_view name) const
+    {
+        return _tags == MarkUpTags::StylesAndLinks && EqualsIgnoreCase(name, "link");
+    }
+    int characterCount() const { return static_cast<int>(_result.Characters.size()); }
+
+    MarkUpTags _tags;
+    StyledText _result;
+    OpenTags<bool> _bold;
+    OpenTags<bool> _italic;
+    OpenTags<int16_t> _sizes;
+    OpenTags<Color32> _tints;
+    bool _isInLink = false;
+};
+
+} // namespace
+
+StyledText ParseMarkUp(std::string_view text, MarkUpTags tags)
+{
+    return Parser(tags).Parse(text);
+}
+
+} // namespace Veltra
