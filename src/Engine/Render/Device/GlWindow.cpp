@@ -3,10 +3,32 @@
 #include "Engine/Base/Errors.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <string_view>
+#include <vector>
 
 namespace Veltra {
+namespace {
+
+/// Mesa's drivers keep memory in globals that they never free, so unloading one with its last context would leak
+/// that memory. Keeping the driver also makes the next context much quicker to open.
+void keepDriverLoaded()
+{
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries)
+        if (library.ends_with("_dri.so") || library.ends_with("_mesa.so.0"))
+            dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+} // namespace
 
 GlWindow::GlWindow(Kind kind, const std::string& title, int32_t width, int32_t height) : _kind(kind)
 {
@@ -25,6 +47,7 @@ GlWindow::GlWindow(Kind kind, const std::string& title, int32_t width, int32_t h
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
     if (!_context)
         fail(SDL_GetError());
+    keepDriverLoaded();
     if (IsOnScreen())
         SDL_GL_SetSwapInterval(1);
 }
