@@ -1,9 +1,11 @@
 #include "Core/Logger/VLogger.h"
 
+#include "Core/Logger/LoggerFileHelper.h"
 #include "Engine/Base/DateTime.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/RunState.h"
 #include "Engine/Base/Strings.h"
+#include "Engine/Scene/SceneObject.h"
 
 #include <unistd.h>
 
@@ -11,6 +13,13 @@ namespace Veltra::Core {
 namespace {
 
 RunState<LoggerConfig> cfg;
+
+Ref<SceneObject> createKept(std::string name)
+{
+    Ref<SceneObject> object = SceneObject::Create(std::move(name));
+    object->KeepAcrossScenes();
+    return object;
+}
 
 const char* codeOf(LoggerColor color)
 {
@@ -42,6 +51,10 @@ void VLogger::Init(const LoggerConfig& config)
 {
     LogOrange("【VLogger】初始化成功");
     *cfg = config;
+    if (cfg->IsLocalFileSave)
+        createKept("---[LoggerSystem]---")
+            ->AddComponent<LoggerFileHelper>()
+            ->InitLogFileModule(cfg->LogFileSavePath(), cfg->LogFileName());
 }
 
 LoggerConfig& VLogger::Config()

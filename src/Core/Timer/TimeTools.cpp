@@ -3,6 +3,7 @@
 #include "Engine/Base/Format.h"
 #include "Engine/Base/RunState.h"
 #include "Engine/Base/Strings.h"
+#include "Engine/Host/Time.h"
 
 #include <algorithm>
 #include <atomic>
@@ -102,7 +103,7 @@ std::string TimeTools::FormatBuilder::Build() const
 
 int64_t TimeTools::GetLocalTimestampMillisecond()
 {
-    return DateTime::Now().ToUnixMilliseconds();
+    return Time::WallMilliseconds();
 }
 
 int64_t TimeTools::GetLocalTimestampSecond()

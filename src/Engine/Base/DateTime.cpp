@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Errors.h"
 #include "Engine/Base/Strings.h"
+#include "Engine/Host/Time.h"
 
 #include <algorithm>
 #include <chrono>
@@ -144,7 +145,7 @@ DateTime::DateTime(const Parts& parts, Zone zone) : _zone(zone)
 
 DateTime DateTime::Now()
 {
-    return FromUnixMilliseconds(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()).ToLocal();
+    return FromUnixMilliseconds(Time::WallMilliseconds()).ToLocal();
 }
 
 DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds)
