@@ -1,13 +1,17 @@
 #include "Support/TestCanvas.h"
 
 #include "Engine/Render/Screen.h"
+#include "Engine/Ui/Raycaster.h"
 
 namespace Veltra {
 
 Ref<SceneObject> MakeCanvas(int32_t width, int32_t height)
 {
     Screen::SetSize(width, height);
-    return SceneObject::Create("Canvas")->AddComponent<Canvas>()->Owner();
+    const Ref<SceneObject> canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<Raycaster>();
+    return canvas;
 }
 
 Ref<SceneObject> AddRect(const Ref<SceneObject>& parent, const Rect& area, const std::string& name)

@@ -6,7 +6,7 @@
 
 namespace Veltra {
 
-/// Gives the screen that size and makes an overlay canvas on it, in which one unit is one pixel.
+/// Gives the screen that size and makes an overlay canvas on it that pointers can hit, in which one unit is one pixel.
 Ref<SceneObject> MakeCanvas(int32_t width = 200, int32_t height = 200);
 
 /// A new last child over `area`, which is measured from the bottom-left corner of the parent's rectangle.

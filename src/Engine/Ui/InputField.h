@@ -48,8 +48,8 @@ private:
     void replace(size_t from, size_t to, std::string_view text);
     void moveCaret(size_t index);
     void refresh();
-    std::vector<float> measureBoundaries() const;
-    void showCaretAt(float x);
+    std::u32string visiblePart();
+    void placeCaret();
     Routine blinkCaret();
 
     std::string m_Text;

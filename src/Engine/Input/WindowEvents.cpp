@@ -1,0 +1,142 @@
+#include "Engine/Input/WindowEvents.h"
+
+#include "Engine/Base/RunState.h"
+#include "Engine/Host/Application.h"
+#include "Engine/Input/EventSystem.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Display.h"
+#include "Engine/Render/Screen.h"
+
+#include <SDL.h>
+
+#include <optional>
+
+namespace Veltra {
+namespace {
+
+struct WindowState {
+    bool IsMinimised = false;
+};
+RunState<WindowState> window;
+
+// The system repeats fingers as mouse events, and may do the reverse; each is taken only in its own form.
+void postMouse(PointerAction action, Uint32 device, Sint32 x, Sint32 y)
+{
+    if (device != SDL_TOUCH_MOUSEID)
+        Input::Post(PointerInput{action, Display::WindowToScreen(Vector2(x, y) + 0.5f)});
+}
+
+void postFinger(PointerAction action, const SDL_TouchFingerEvent& finger)
+{
+    if (finger.touchId == SDL_MOUSE_TOUCHID || SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT)
+        return;
+    const auto pointerId = static_cast<int32_t>(finger.fingerId & INT32_MAX);
+    Input::Post(PointerInput{action, Vector2(finger.x, 1 - finger.y) * Screen::Size(), pointerId});
+}
+
+std::optional<EditKey> editKeyOf(const SDL_Keysym& key)
+{
+    switch (key.sym) {
+    case SDLK_LEFT:
+        return EditKey::Left;
+    case SDLK_RIGHT:
+        return EditKey::Right;
+    case SDLK_HOME:
+        return EditKey::Home;
+    case SDLK_END:
+        return EditKey::End;
+    case SDLK_BACKSPACE:
+        return EditKey::Backspace;
+    case SDLK_DELETE:
+        return EditKey::Delete;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return EditKey::Enter;
+    case SDLK_ESCAPE:
+        return EditKey::Escape;
+    case SDLK_v:
+        return key.mod & KMOD_CTRL ? std::optional(EditKey::Paste) : std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+void setMinimised(bool isMinimised)
+{
+    // The system also says "restored" of a window that was only maximised, which must not end a script's pause.
+    if (std::exchange(window->IsMinimised, isMinimised) == isMinimised)
+        return;
+    Input::CancelPresses();
+    Application::SetPaused(isMinimised);
+}
+
+void handleWindowChange(const SDL_WindowEvent& change)
+{
+    switch (change.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        return setMinimised(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        return setMinimised(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        return Application::SetFocused(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        Input::CancelPresses();
+        return Application::SetFocused(false);
+    }
+}
+
+void handle(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        return Application::Quit();
+    case SDL_WINDOWEVENT:
+        return handleWindowChange(event.window);
+    case SDL_MOUSEMOTION:
+        return postMouse(PointerAction::Move, event.motion.which, event.motion.x, event.motion.y);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            postMouse(event.button.state == SDL_PRESSED ? PointerAction::Press : PointerAction::Release,
+                      event.button.which, event.button.x, event.button.y);
+        return;
+    case SDL_MOUSEWHEEL:
+        return Input::Post(WheelInput{{event.wheel.preciseX, event.wheel.preciseY}});
+    case SDL_FINGERDOWN:
+        return postFinger(PointerAction::Press, event.tfinger);
+    case SDL_FINGERMOTION:
+        return postFinger(PointerAction::Move, event.tfinger);
+    case SDL_FINGERUP:
+        return postFinger(PointerAction::Release, event.tfinger);
+    case SDL_TEXTINPUT:
+        return Input::Post(TextInput{event.text.text});
+    case SDL_KEYDOWN:
+        if (const std::optional<EditKey> key = editKeyOf(event.key.keysym))
+            Input::Post(*key);
+        return;
+    }
+}
+
+/// The input method, or a screen keyboard, is up only while something takes text.
+void followKeyboardFocus()
+{
+    const bool wantsText = static_cast<bool>(EventSystem::Focus());
+    if (wantsText && !SDL_IsTextInputActive())
+        SDL_StartTextInput();
+    else if (!wantsText && SDL_IsTextInputActive())
+        SDL_StopTextInput();
+}
+
+} // namespace
+
+void PumpWindowEvents()
+{
+    if (!Display::HasWindow())
+        return;
+    followKeyboardFocus();
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        handle(event);
+}
+
+} // namespace Veltra
