@@ -18,7 +18,8 @@ struct GuiStyle {
 /// Areas are in screen pixels, measured from the screen's top-left corner downwards.
 class ImmediateGui : public Component {
 protected:
-    /// Called once a frame while enabled. What it does not draw again disappears.
+    /// Called late in each frame while enabled, and the only place for the calls below. What it does not draw again
+    /// disappears.
     virtual void OnGui() = 0;
 
     /// Pointers pass through a label.
@@ -32,6 +33,18 @@ protected:
 
     /// The height that `DrawLabel` needs for `text` in an area of that width.
     float MeasureHeight(const std::string& text, float width, const GuiStyle& style = {});
+
+    /// An override calls the base.
+    void OnDisable() override;
+
+private:
+    struct Sheet;
+
+    void OnLateUpdate() final;
+    Sheet& sheet();
+    void dropSheet();
+
+    std::shared_ptr<Sheet> _sheet;
 };
 
 } // namespace Veltra
