@@ -50,18 +50,6 @@ std::optional<unsigned> modeOf(const std::string& path)
     return status.st_mode & 0777u;
 }
 
-bool writeAll(const Descriptor& file, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(file.Value(), bytes.data(), bytes.size());
-        if (written >= 0)
-            bytes.remove_prefix(static_cast<size_t>(written));
-        else if (errno != EINTR)
-            return false;
-    }
-    return true;
-}
-
 // Makes a rename outlast a power cut. Not every file system can, and the file is whole either way.
 void flushFolderOf(const std::string& path)
 {
@@ -113,7 +101,7 @@ void Replace(const std::string& path, std::string_view bytes, std::optional<unsi
     if (!file.IsOpen())
         fail("write", path);
 
-    const bool isReplaced = (!mode || ::fchmod(file.Value(), *mode) == 0) && writeAll(file, bytes) &&
+    const bool isReplaced = (!mode || ::fchmod(file.Value(), *mode) == 0) && WriteAll(file.Value(), bytes) &&
                             ::fsync(file.Value()) == 0 && ::rename(temporary.c_str(), path.c_str()) == 0;
     if (!isReplaced) {
         const int code = errno;
@@ -121,6 +109,18 @@ void Replace(const std::string& path, std::string_view bytes, std::optional<unsi
         throw IoError(failureText("write", path, code));
     }
     flushFolderOf(path);
+}
+
+bool WriteAll(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(static_cast<size_t>(written));
+        else if (errno != EINTR)
+            return false;
+    }
+    return true;
 }
 
 void CreateFolder(const std::string& path)

@@ -30,6 +30,9 @@ inline constexpr unsigned OwnerOnly = 0600;
 /// and a new one gets the process's default.
 void Replace(const std::string& path, std::string_view bytes, std::optional<unsigned> mode = std::nullopt);
 
+/// Writes all of `bytes` to an open file. Answers false, with `errno` set, when it cannot.
+bool WriteAll(int descriptor, std::string_view bytes);
+
 /// Creates the folder and any missing parents.
 void CreateFolder(const std::string& path);
 

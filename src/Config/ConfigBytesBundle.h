@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Veltra::FrameConfig {
+
+struct ConfigBytesEntry {
+    /// The table's name.
+    std::optional<std::string> name{};
+    /// The table's data, as `TableBaseCfg::Deserialize` reads it.
+    std::optional<std::string> data{};
+
+    bool operator==(const ConfigBytesEntry&) const = default;
+};
+
+/// All tables in one record, encoded as `BinaryReader` describes.
+struct ConfigBytesBundle {
+    /// An entry that was written as none reads as one with neither name nor data; a missing list reads as empty.
+    std::vector<ConfigBytesEntry> entries{};
+
+    /// Reads the record at the start of `bytes`, which are not compressed. Throws `FormatError`.
+    static std::optional<ConfigBytesBundle> Deserialize(std::string_view bytes);
+    std::string Serialize() const;
+};
+
+} // namespace Veltra::FrameConfig

@@ -1,0 +1,149 @@
+#include "Engine/Content/ContentCache.h"
+
+#include "Engine/Base/Digest.h"
+#include "Engine/Base/Files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+
+namespace Veltra {
+
+namespace {
+
+constexpr std::string_view PartialEnding = ".partial";
+
+// A verified file gets this modification time. Any later write changes it, so a launch finds damage without hashing
+// the whole cache.
+constexpr time_t VerifiedTime = 1'000'000'000;
+
+void markVerified(const std::string& path)
+{
+    const timespec times[] = {{0, UTIME_OMIT}, {VerifiedTime, 0}};
+    utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+void discard(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+void discardWhere(const std::string& folder, const std::function<bool(const std::string& name)>& isUnwanted)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator item(folder, error), end; !error && item != end; item.increment(error)) {
+        if (isUnwanted(item->path().filename()))
+            discard(item->path());
+    }
+}
+
+class IncomingFile final : public BodySink {
+public:
+    IncomingFile(ContentFile expected, std::string path)
+        : _expected(std::move(expected)), _path(std::move(path)),
+          _partialPath(_path + ".XXXXXX" + std::string(PartialEnding))
+    {
+        _file = mkostemps(_partialPath.data(), PartialEnding.size(), O_CLOEXEC);
+        if (_file < 0)
+            throwWriteError();
+    }
+
+    ~IncomingFile() override
+    {
+        close(_file);
+        unlink(_partialPath.c_str());
+    }
+
+    void Write(std::string_view bytes) override
+    {
+        _received += static_cast<int64_t>(bytes.size());
+        if (_received > _expected.Size)
+            throw FormatError("The file is longer than the catalog says");
+        _digest.Add(bytes);
+        if (!Files::WriteAll(_file, bytes))
+            throwWriteError();
+    }
+
+    // No flush to the disk: a file that a power cut has spoilt fails its check and is fetched again.
+    void Finish() override
+    {
+        if (_received != _expected.Size)
+            throw FormatError("The file is shorter than the catalog says");
+        if (_digest.Finish() != _expected.Sha256)
+            throw FormatError("The file's SHA-256 is not the one in the catalog");
+        markVerified(_partialPath);
+        if (std::rename(_partialPath.c_str(), _path.c_str()) != 0)
+            throwWriteError();
+    }
+
+private:
+    [[noreturn]] void throwWriteError() const
+    {
+        throw IoError("Cannot write '" + _path + "': " + std::generic_category().message(errno));
+    }
+
+    ContentFile _expected;
+    std::string _path;
+    std::string _partialPath;
+    int _file = -1;
+    int64_t _received = 0;
+    Digest _digest{Digest::Kind::Sha256};
+};
+
+} // namespace
+
+ContentCache::ContentCache(std::string folder) : _folder(std::move(folder))
+{
+    discardWhere(_folder, [](const std::string& name) { return name.ends_with(PartialEnding); });
+}
+
+bool ContentCache::Contains(const ContentFile& file) const
+{
+    struct stat status {};
+    if (stat(pathOf(file).c_str(), &status) != 0)
+        return false;
+    if (status.st_size == file.Size && status.st_mtime == VerifiedTime)
+        return true;
+    if (!Read(file))
+        return false;
+    markVerified(pathOf(file));
+    return true;
+}
+
+std::optional<std::string> ContentCache::Read(const ContentFile& file) const
+{
+    try {
+        std::string bytes = Files::Read(pathOf(file));
+        if (ContentFile::Of(bytes) == file)
+            return bytes;
+    } catch (const IoError&) {
+        // An unreadable file is as good as a damaged one.
+    }
+    discard(pathOf(file));
+    return std::nullopt;
+}
+
+std::shared_ptr<BodySink> ContentCache::BeginAdding(const ContentFile& file) const
+{
+    Files::CreateFolder(_folder);
+    return std::make_shared<IncomingFile>(file, pathOf(file));
+}
+
+void ContentCache::KeepOnly(const std::set<std::string>& digests) const
+{
+    discardWhere(_folder,
+                 [&](const std::string& name) { return !digests.contains(name) && !name.ends_with(PartialEnding); });
+}
+
+std::string ContentCache::pathOf(const ContentFile& file) const
+{
+    return Files::Combine(_folder, file.Sha256);
+}
+
+} // namespace Veltra

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Engine/Content/ContentDownloader.h"
+#include "Engine/Content/ContentLocator.h"
+#include "Engine/Content/ContentOperation.h"
+#include "Engine/Content/ContentSystem.h"
+
+#include <unordered_set>
+
+namespace Veltra {
+
+/// The content system's state: which entries there are, and where their bytes are. Internal to the content system.
+class ContentStore {
+public:
+    using Entries = std::vector<LocatedEntry>;
+
+    static ContentStore& I();
+    ContentStore();
+
+    ContentSystem::AddressHook AddressHook;
+    std::string RemoteBase;
+    std::chrono::milliseconds StallLimit = WebRequestOptions().StallLimit;
+    std::optional<Task<>> Initialization;
+    std::vector<std::shared_ptr<ContentLocator>> Locators;
+    /// Remembered also after it has left `Locators`: the next launch starts from it again.
+    std::shared_ptr<ContentLocator> LocalLocator;
+    /// Those that have not been released.
+    std::unordered_set<std::shared_ptr<ContentOperation>> Operations;
+
+    std::optional<LocatedEntry> FindAddress(const std::string& address) const;
+    Entries FindLabel(const std::string& label) const;
+    /// The entry of that address, or else those of that label.
+    Entries FindKey(const std::string& key) const;
+
+    /// The location's address, after the hook.
+    std::string AddressOf(const ResourceLocation& location) const;
+    ResourceLocation LocationOf(const LocatedEntry& located) const;
+
+    /// One entry for each file of `roots` and their dependencies that is neither in the app nor in the cache.
+    Entries Missing(const Entries& roots) const;
+    std::shared_ptr<FileDownload> Download(const LocatedEntry& located);
+    /// The bytes of a file that is not missing. Throws `IoError` when it proves damaged, which makes it missing.
+    std::string Read(const LocatedEntry& located) const;
+
+    void RemoveStaleFiles() const;
+    void AdvanceDownloads() { _downloader.Advance(); }
+
+private:
+    bool isShipped(const LocatedEntry& located) const;
+    std::string remoteDigests() const;
+
+    std::string _folder;
+    ContentCache _cache;
+    ContentDownloader _downloader{_cache};
+};
+
+} // namespace Veltra

@@ -1,0 +1,77 @@
+#include "Engine/Base/Errors.h"
+#include "GamePack.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+using namespace Veltra::Pack;
+
+namespace {
+
+struct Options {
+    std::string Cdn;
+    std::string Resources;
+    std::vector<std::string> Content;
+    std::vector<std::string> Modules;
+    std::string Version;
+    std::string GeneratedAt;
+    std::string App;
+    std::string AppVersion;
+};
+
+void declare(CLI::App& command, Options& options)
+{
+    const auto hasNameAndFile = [](const std::string& value) {
+        return value.find('=') == std::string::npos ? "expected NAME=FILE" : "";
+    };
+    command.add_option("--cdn", options.Cdn, "The folder that gets the catalog and the files")->required();
+    command.add_option("--resources", options.Resources, "The launcher's content folder");
+    command.add_option("--content", options.Content, "A content folder of the game");
+    command.add_option("--module", options.Modules, "A module, in load order; the entry module is named HotUpdate")
+        ->type_name("NAME=FILE")
+        ->check(hasNameAndFile);
+    command.add_option("--version", options.Version, "The catalog's version; by default a digest of the catalog");
+    command.add_option("--generated-at", options.GeneratedAt, "The build time to note in the module manifest");
+    command.add_option("--app", options.App, "The streaming assets that get the local catalog");
+    command.add_option("--app-version", options.AppVersion, "The version of that app");
+}
+
+std::string pack(const Options& options)
+{
+    GamePack game;
+    if (!options.Resources.empty())
+        game.AddResources(options.Resources);
+    for (const std::string& folder : options.Content)
+        game.AddContent(folder);
+
+    std::vector<GamePack::ModuleFile> modules;
+    for (const std::string& module : options.Modules)
+        modules.push_back({module.substr(0, module.find('=')), module.substr(module.find('=') + 1)});
+    if (!modules.empty())
+        game.AddModules(modules, options.GeneratedAt);
+
+    const std::string version = game.WriteCdn(options.Cdn, options.Version);
+    if (!options.App.empty())
+        game.WriteApp(options.App, options.AppVersion);
+    return version;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    CLI::App command("Packs a game's content and modules for the CDN, and prints the catalog's version.");
+    declare(command, options);
+    try {
+        command.parse(argc, argv);
+        std::puts(pack(options).c_str());
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        return command.exit(error) == 0 ? 0 : 2;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "pack: %s\n", error.what());
+        return 1;
+    }
+}
