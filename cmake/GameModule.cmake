@@ -3,7 +3,10 @@
 #   the targets Veltra::<layer> and Veltra::pack
 #   VELTRA_MODULE_STAMP   the source file that records the framework's interface versions in a module
 #   VELTRA_RESOURCES_DIR  the launcher's own content
-#   VELTRA_CDN_FOLDER     where below the CDN's root the launcher looks
+#   VELTRA_APP_VERSION    the launcher's version
+
+# Where below the CDN's root the launcher looks: ChannelData's resource folder and channel.
+set(VELTRA_CDN_FOLDER T7_Prod/V4/tap_android_cn)
 
 # veltra_add_module(<target> SOURCES <file>... [LIBRARIES <target>...])
 #

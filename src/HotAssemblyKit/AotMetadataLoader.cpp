@@ -5,7 +5,6 @@
 #include "Engine/Base/Strings.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Host/Stopwatch.h"
-#include "Engine/Json/Json.h"
 #include "Engine/Modules/ModuleRuntime.h"
 #include "Engine/Net/WebRequest.h"
 #include "HotAssemblyKit/HotAssemblyArtifactLayout.h"
@@ -57,7 +56,7 @@ Task<std::string> readStreamingAssetBytesAsync(std::string fullPath)
 
 Paths inLoadOrder(const std::string& metadataRoot, Paths names)
 {
-    std::ranges::stable_sort(names, {}, [](const std::string& name) { return Strings::ToUpper(name); });
+    std::ranges::sort(names, {}, [](const std::string& name) { return Strings::ToUpper(name); });
     for (std::string& name : names)
         name = combineStreamingAssetPath(metadataRoot, name);
     return names;

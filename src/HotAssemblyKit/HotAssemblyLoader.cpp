@@ -30,8 +30,9 @@ const Module* compiledInModule()
 
 Task<HotAssemblyManifest> loadManifestAsync()
 {
-    const auto asset = co_await AssetLink::LoadAsync<TextAsset>(std::string(HotAssemblyArtifactLayout::ManifestAddress),
-                                                                AssetLink::PersistentHost(), HotAssemblyLoader::ManifestSlot);
+    const auto asset =
+        co_await AssetLink::LoadAsync<TextAsset>(std::string(HotAssemblyArtifactLayout::ManifestAddress),
+                                                 AssetLink::PersistentHost(), HotAssemblyLoader::ManifestSlot);
     if (asset->Text().empty())
         throw InvalidOperationError("[HotAsm] 未加载到 manifest.json");
 

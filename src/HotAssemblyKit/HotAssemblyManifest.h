@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Base/Fields.h"
+#include "Engine/Json/Json.h"
 
 #include <cstdint>
 #include <string>
@@ -33,5 +33,16 @@ struct AotMetadataManifest {
 
     VELTRA_FIELDS(AotMetadataManifest, (), files)
 };
+
+/// Reads either manifest. A text that is not one is an `InvalidOperationError` with `message` and the cause inside.
+template <class Manifest>
+Manifest ReadManifest(std::string_view json, const std::string& message)
+{
+    try {
+        return Json::Read<Manifest>(json);
+    } catch (const FormatError&) {
+        throw InvalidOperationError(message, std::current_exception());
+    }
+}
 
 } // namespace Veltra::HotAssemblyKit

@@ -109,8 +109,10 @@ void GamePack::AddModules(const std::vector<ModuleFile>& modules, const std::str
         throw ArgumentError("None of the modules is the entry module " + std::string(Layout::EntryAssemblyFileName));
 
     const std::string address(Layout::ManifestAddress);
-    _assets.push_back(
-        {address, address, {std::string(Layout::HotUpdateLabel)}, Json::Write(manifest, {.Layout = JsonLayout::Indented})});
+    _assets.push_back({address,
+                       address,
+                       {std::string(Layout::HotUpdateLabel)},
+                       Json::Write(manifest, {.Layout = JsonLayout::Indented})});
 }
 
 std::string GamePack::WriteCdn(const std::string& folder, std::string version) const

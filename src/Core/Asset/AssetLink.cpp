@@ -4,9 +4,9 @@
 #include "Core/Asset/ScopedContentHandle.h"
 #include "Engine/Base/RunState.h"
 #include "Engine/Content/ContentSystem.h"
-#include "Engine/Content/Template.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Host/Time.h"
+#include "Engine/Scene/Template.h"
 
 namespace Veltra::Core {
 

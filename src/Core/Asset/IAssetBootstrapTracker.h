@@ -7,7 +7,13 @@
 
 namespace Veltra::Core {
 
-enum class AssetBootstrapTrackStage : int32_t { Initialize, FetchManifest, CheckCatalog, UpdateCatalog, DownloadHotUpdate };
+enum class AssetBootstrapTrackStage : int32_t {
+    Initialize,
+    FetchManifest,
+    CheckCatalog,
+    UpdateCatalog,
+    DownloadHotUpdate
+};
 VELTRA_ENUM(AssetBootstrapTrackStage, Initialize, FetchManifest, CheckCatalog, UpdateCatalog, DownloadHotUpdate)
 
 enum class AssetBootstrapTrackStatus : int32_t { Start, Success, Failure, NoUpdate, Fallback };

@@ -105,7 +105,7 @@ ContentCache::ContentCache(std::string folder) : _folder(std::move(folder))
 
 bool ContentCache::Contains(const ContentFile& file) const
 {
-    struct stat status {};
+    struct stat status{};
     if (stat(pathOf(file).c_str(), &status) != 0)
         return false;
     if (status.st_size == file.Size && status.st_mtime == VerifiedTime)

@@ -28,7 +28,7 @@ void FileDownload::start(const ContentCache& cache)
 {
     try {
         _options.Sink = cache.BeginAdding(_entry.File);
-_request.emplace(std::move(_options));
+        _request.emplace(std::move(_options));
         _response = _request->Send();
     } catch (const IoError& error) {
         fail(error.what());
@@ -65,8 +65,8 @@ std::shared_ptr<FileDownload> ContentDownloader::Fetch(const CatalogEntry& entry
 
 void ContentDownloader::Advance()
 {
- collectEnded();
- startWaiting();
+    collectEnded();
+    startWaiting();
 }
 
 void ContentDownloader::collectEnded()

@@ -15,7 +15,8 @@ namespace Veltra {
 /// One file on its way into the cache. It is abandoned when nobody holds it any more.
 class FileDownload {
 public:
-    FileDownload(CatalogEntry entry, WebRequestOptions options) : _entry(std::move(entry)), _options(std::move(options)) {}
+    FileDownload(CatalogEntry entry, WebRequestOptions options) : _entry(std::move(entry)), _options(std::move(options))
+    {}
 
     bool IsDone() const { return _isDone; }
     void ThrowIfFailed() const;

@@ -60,8 +60,9 @@ Task<std::shared_ptr<ContentLocator>> readCatalog(std::string address)
 {
     const std::string json =
         co_await readLocation({address, std::string(ResourceLocation::CatalogProvider), "ContentCatalog", address});
-    co_return std::make_shared<ContentLocator>(ContentLocator{
-        .Catalog = ContentCatalog::Parse(json), .ShippedFolder = Files::Combine(appFolder(), ContentLayout::FilesFolder)});
+    co_return std::make_shared<ContentLocator>(
+        ContentLocator{.Catalog = ContentCatalog::Parse(json),
+                       .ShippedFolder = Files::Combine(appFolder(), ContentLayout::FilesFolder)});
 }
 
 Task<> registerLocalCatalog()

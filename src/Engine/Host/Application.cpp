@@ -105,7 +105,8 @@ std::string Application::StreamingAssetsFolder()
 
 void Application::SetStreamingAssetsFolder(const std::string& folder)
 {
-    folders.StreamingAssets = folderPath(folder);
+    const bool isUrl = folder.find("://") != std::string::npos;
+    folders.StreamingAssets = isUrl ? folder : folderPath(folder);
 }
 
 bool Application::IsEditor()

@@ -26,7 +26,7 @@ public:
     /// The files that ship with the app.
     static std::string ShareFolder();
 
-    /// Those of them that are read as plain files: the local catalog, the metadata images.
+    /// Those of them that are read as plain files: the local catalog, the metadata images. May be set to a URL.
     static std::string StreamingAssetsFolder();
     static void SetStreamingAssetsFolder(const std::string& folder);
 

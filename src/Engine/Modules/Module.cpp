@@ -36,7 +36,8 @@ const std::vector<const Module*>& Module::All()
 
 const Module* Module::Find(std::string_view name)
 {
-    const auto found = std::find_if(All().rbegin(), All().rend(), [&](const Module* each) { return each->_name == name; });
+    const auto found =
+        std::find_if(All().rbegin(), All().rend(), [&](const Module* each) { return each->_name == name; });
     return found == All().rend() ? nullptr : *found;
 }
 

@@ -59,4 +59,8 @@ private:
 #define VELTRA_MODULE(name, ...) static const ::Veltra::Module veltraModule##name(#name, {__VA_ARGS__})
 
 /// A static method without parameters or result. Spell `Type` with its namespaces.
-#define VELTRA_STATIC_METHOD(Type, Method) ::Veltra::Module::MethodDeclaration{#Type, #Method, &Type::Method}
+#define VELTRA_STATIC_METHOD(Type, Method)                                                                             \
+    ::Veltra::Module::MethodDeclaration                                                                                \
+    {                                                                                                                  \
+        #Type, #Method, &Type::Method                                                                                  \
+    }
