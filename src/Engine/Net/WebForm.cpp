@@ -36,4 +36,11 @@ void WebForm::AddField(std::string_view key, std::string_view value)
     _encoded += EscapeUrl(key) + '=' + EscapeUrl(value);
 }
 
+std::string AppendQuery(const std::string& url, const WebForm& entries)
+{
+    if (entries.Encoded().empty())
+        return url;
+    return url + (url.find('?') == std::string::npos ? '?' : '&') + entries.Encoded();
+}
+
 } // namespace Veltra

@@ -20,4 +20,7 @@ private:
     std::string _encoded;
 };
 
+/// `url` with the entries added to its query, which it need not have yet.
+std::string AppendQuery(const std::string& url, const WebForm& entries);
+
 } // namespace Veltra
