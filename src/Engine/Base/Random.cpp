@@ -1,5 +1,7 @@
 #include "Engine/Base/Random.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <random>
 
@@ -39,6 +41,11 @@ float Value()
 uint64_t Bits()
 {
     return generator()();
+}
+
+std::string HexId()
+{
+    return fmt::format("{:016x}{:016x}", Bits(), Bits());
 }
 
 void Seed(uint64_t seed)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 /// Unpredictably seeded random numbers for effects and ids, never for secrets. Each thread has a
 /// generator of its own.
@@ -13,6 +14,8 @@ float Range(float from, float to);
 /// From 0 up to but not including 1.
 float Value();
 uint64_t Bits();
+/// 32 lower-case hexadecimal digits.
+std::string HexId();
 
 /// Makes the calling thread's draws repeatable, for tests.
 void Seed(uint64_t seed);
