@@ -66,12 +66,14 @@ void WindowMgr::Init()
     if ((_windowMask = Scene::FindFirst<WindowMask>(Search::IncludeInactive)))
         _windowMask->Init();
     else
-        VLOG_ERROR("===================================== 错误: 启动场景中未放置UIMask =====================================");
+        VLOG_ERROR(
+            "===================================== 错误: 启动场景中未放置UIMask =====================================");
 
     if ((_windowLoading = Scene::FindFirst<WindowLoading>(Search::IncludeInactive)))
         _windowLoading->Init();
     else
-        VLOG_ERROR("===================================== 错误: 启动场景中未放置WindowLoading =====================================");
+        VLOG_ERROR("===================================== 错误: 启动场景中未放置WindowLoading "
+                   "=====================================");
 
     WindowSetting::I();
     _uiCamera = requireObject("UICamera")->GetComponent<Camera>();
@@ -112,7 +114,8 @@ void WindowMgr::moveToTop(const Window& win)
     _allWindowList.insert(win->Options->IsAlwaysBase ? _allWindowList.begin() : _allWindowList.end(), win);
 }
 
-void WindowMgr::showWindow(const Window& win, const std::shared_ptr<WindowParameter>& parameter, WindowMaskOrigin origin)
+void WindowMgr::showWindow(const Window& win, const std::shared_ptr<WindowParameter>& parameter,
+                           WindowMaskOrigin origin)
 {
     const bool wasVisible = win->Visible();
     if (wasVisible)

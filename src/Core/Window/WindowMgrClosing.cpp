@@ -91,7 +91,8 @@ void WindowMgr::closeWindowFinalize(const Window& win, const WindowContext& ctx)
 
 int32_t WindowMgr::CloseWindowsAbove(const std::string& targetName, const WindowContext& ctx)
 {
-    const auto target = std::ranges::find(_allWindowList.rbegin(), _allWindowList.rend(), targetName, &WindowBase::Name);
+    const auto target =
+        std::ranges::find(_allWindowList.rbegin(), _allWindowList.rend(), targetName, &WindowBase::Name);
     if (target == _allWindowList.rend())
         return 0;
     int32_t count = 0;

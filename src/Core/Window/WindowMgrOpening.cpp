@@ -158,7 +158,8 @@ Load WindowMgr::loadWindowWithRetry(std::string name, std::string address, Cance
     co_return nullptr;
 }
 
-void WindowMgr::bindWindow(WindowBase& win, const Ref<SceneObject>& obj, const std::shared_ptr<WindowParameter>& parameter)
+void WindowMgr::bindWindow(WindowBase& win, const Ref<SceneObject>& obj,
+                           const std::shared_ptr<WindowParameter>& parameter)
 {
     obj->SetParent(_uiRoot);
     const Ref<Transform> transform = obj->GetTransform();
