@@ -10,7 +10,7 @@ endmacro()
 veltra_setting(VELTRA_APP_VERSION "${PROJECT_VERSION}" "The version that the app reports")
 veltra_setting(VELTRA_GATEWAY_URL "http://127.0.0.1:8780" "The game gateway")
 veltra_setting(VELTRA_CDN_URL "http://127.0.0.1:8780" "The root of the resource CDN")
-veltra_setting(VELTRA_LOG_URL "http://127.0.0.1:8780" "The statistics log server")
+veltra_setting(VELTRA_LOG_URL "http://127.0.0.1:8780/v1.1/" "The statistics log server, with its version folder")
 veltra_setting(VELTRA_PASSPORT_URL "http://127.0.0.1:8780" "The passport server")
 veltra_setting(VELTRA_SIGNING_SECRET "" "Signs the requests to the log server")
 
