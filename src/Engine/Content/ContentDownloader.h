@@ -1,61 +1,59 @@
 #pragma once
 
-#include "Engine/Async/Task.h"
 #include "Engine/Content/ContentCache.h"
-#include "Engine/Net/WebRequest.h"
+#include "Engine/Net/WebRequestOptions.h"
 
 #include <deque>
 #include <map>
 #include <memory>
-#include <optional>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace Veltra {
 
+struct DownloadJob;
+
 /// One file on its way into the cache. It is abandoned when nobody holds it any more.
 class FileDownload {
 public:
-    FileDownload(CatalogEntry entry, WebRequestOptions options) : _entry(std::move(entry)), _options(std::move(options))
-    {}
+    explicit FileDownload(std::shared_ptr<DownloadJob> job) : _job(std::move(job)) {}
+    ~FileDownload();
 
-    bool IsDone() const { return _isDone; }
-    void ThrowIfFailed() const;
+    FileDownload(const FileDownload&) = delete;
+    FileDownload& operator=(const FileDownload&) = delete;
+
+    bool IsDone() const;
+    /// Whether the file is in the cache by now. Throws `IoError` once the download has failed.
+    bool HasArrived() const;
     int64_t BytesReceived() const;
 
 private:
-    friend class ContentDownloader;
-
-    void start(const ContentCache& cache);
-    void poll();
-    void fail(const std::string& reason);
-
-    CatalogEntry _entry;
-    WebRequestOptions _options;
-    std::optional<WebRequest> _request;
-    std::optional<Task<WebResponse>> _response;
-    bool _isDone = false;
-    std::optional<std::string> _failure;
+    std::shared_ptr<DownloadJob> _job;
 };
 
-/// Downloads files into the cache, several at a time and each only once however many ask for it.
+/// Downloads files into the cache, each only once however many ask for it. A few threads, which live only while there
+/// is work, take one file after the other, so the pace does not depend on the frame rate. Call it on the main thread.
 class ContentDownloader {
 public:
     /// `cache` must outlive the downloader.
     explicit ContentDownloader(const ContentCache& cache) : _cache(cache) {}
 
-    std::shared_ptr<FileDownload> Fetch(const CatalogEntry& entry, const WebRequestOptions& options);
-
-    /// Notes the transfers that have ended, and starts waiting ones while there is room.
-    void Advance();
+    std::shared_ptr<FileDownload> Fetch(const CatalogEntry& entry, WebRequestOptions options);
 
 private:
-    void collectEnded();
-    void startWaiting();
+    void enqueue(std::shared_ptr<DownloadJob> job);
+    void work(const std::stop_token& stop);
+    std::shared_ptr<DownloadJob> takeJobOrRetire(const std::stop_token& stop);
 
     const ContentCache& _cache;
     std::map<std::string, std::weak_ptr<FileDownload>> _downloadByDigest;
-    std::deque<std::weak_ptr<FileDownload>> _waiting;
-    std::vector<std::weak_ptr<FileDownload>> _running;
+
+    std::mutex _mutex;
+    std::deque<std::shared_ptr<DownloadJob>> _waiting;
+    size_t _busyWorkers = 0;
+    // Last, so that they stop before all that they use goes.
+    std::vector<std::jthread> _workers;
 };
 
 } // namespace Veltra

@@ -6,7 +6,6 @@
 #include "Engine/Base/Strings.h"
 #include "Engine/Content/ContentLayout.h"
 #include "Engine/Host/Application.h"
-#include "Engine/Host/FrameLoop.h"
 
 namespace Veltra {
 
@@ -14,16 +13,8 @@ namespace {
 
 constexpr std::string_view CacheFolder = "ContentCache";
 constexpr std::string_view RemoteDigestsFile = "remote-files.txt";
-constexpr int32_t AfterNetworkAnswers = 100;
 
 RunState<ContentStore> store;
-
-const FrameSystem downloads{FramePhase::Input,
-                            [] {
-                                if (ContentStore* made = store.IfMade())
-                                    made->AdvanceDownloads();
-                            },
-                            AfterNetworkAnswers};
 
 std::string shippedPath(const LocatedEntry& located)
 {

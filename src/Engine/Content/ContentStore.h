@@ -43,7 +43,6 @@ public:
     std::string Read(const LocatedEntry& located) const;
 
     void RemoveStaleFiles() const;
-    void AdvanceDownloads() { _downloader.Advance(); }
 
 private:
     bool isShipped(const LocatedEntry& located) const;

@@ -8,6 +8,7 @@
 #include "Engine/Content/ContentStore.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Json/JsonValue.h"
+#include "Engine/Net/WebRequest.h"
 
 #include <algorithm>
 
@@ -98,17 +99,17 @@ Task<> download(Operation operation, Entries missing)
     std::vector<std::shared_ptr<FileDownload>> files;
     for (const LocatedEntry& located : missing)
         files.push_back(store().Download(located));
-    store().AdvanceDownloads();
 
     const double total = static_cast<double>(std::max<int64_t>(totalSize(missing), 1));
     const auto haveAllArrived = [&] {
         int64_t received = 0;
+        size_t arrived = 0;
         for (const auto& file : files) {
-            file->ThrowIfFailed();
+            arrived += file->HasArrived() ? 1 : 0;
             received += file->BytesReceived();
         }
         operation->PercentComplete = static_cast<float>(static_cast<double>(received) / total);
-        return std::ranges::all_of(files, &FileDownload::IsDone);
+        return arrived == files.size();
     };
     co_await WaitUntil(haveAllArrived, operation->Released.Token());
 }

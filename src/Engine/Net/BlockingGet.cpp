@@ -1,23 +1,26 @@
 #include "Engine/Net/BlockingGet.h"
 
 #include "Engine/Net/Transfer.h"
-#include "Engine/Net/TransferSet.h"
 
 namespace Veltra {
 
-WebResponse BlockingGet(WebRequestOptions options, std::stop_token stop)
+WebResponse BlockingClient::Get(WebRequestOptions options, std::stop_token stop)
 {
     const auto transfer = std::make_shared<Transfer>(std::move(options));
-    TransferSet transfers;
     const std::stop_callback onStop(stop, [&] {
         transfer->Abort();
-        transfers.Wake();
+        _transfers.Wake();
     });
 
-    transfers.Add(transfer);
-    while (transfers.Advance().empty())
-        transfers.Wait();
+    _transfers.Add(transfer);
+    while (_transfers.Advance().empty())
+        _transfers.Wait();
     return transfer->TakeResponse();
+}
+
+WebResponse BlockingGet(WebRequestOptions options, std::stop_token stop)
+{
+    return BlockingClient().Get(std::move(options), std::move(stop));
 }
 
 } // namespace Veltra
