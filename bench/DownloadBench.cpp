@@ -77,8 +77,8 @@ public:
     double DownloadWithCurl()
     {
         startAfresh();
-        std::vector<std::string> curl{"curl", "--silent", "--fail", "--parallel", "--parallel-immediate", "--noproxy", "*", "--output-dir",
-                                      _data, "--remote-name-all"};
+        std::vector<std::string> curl{"curl",      "--silent", "--fail",       "--parallel", "--parallel-immediate",
+                                      "--noproxy", "*",        "--output-dir", _data,        "--remote-name-all"};
         std::vector<std::string> openssl{"openssl", "dgst", "-sha256"};
         for (const std::string& digest : _digests) {
             curl.push_back(_server.Url("/files/" + digest));

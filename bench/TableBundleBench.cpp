@@ -49,7 +49,8 @@ double compareWithBareBrotli()
     const double bare = SecondsPerCall("bare Brotli, size known", [&] {
         size_t size = record.size();
         const auto output = std::make_unique_for_overwrite<uint8_t[]>(size);
-        if (!BrotliDecoderDecompress(stream.size(), reinterpret_cast<const uint8_t*>(stream.data()), &size, output.get()))
+        if (!BrotliDecoderDecompress(stream.size(), reinterpret_cast<const uint8_t*>(stream.data()), &size,
+                                     output.get()))
             throw FormatError("The stream did not decode");
     });
     return ours / bare;

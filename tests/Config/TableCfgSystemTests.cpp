@@ -69,10 +69,10 @@ TEST(ConfigBytesBundle, ReadsBothTextFormsAndShortRecords)
 
 TEST(ConfigBytesBundle, RefusesCountsAndLengthsThatDoNotFit)
 {
-    for (const char* hex : {"", "02", "01 FE FF FF FF", "01 FF FF FF 7F 00", "01 01 00 00 00 03",
-                            "01 01 00 00 00 01 FF FF FF 7F", "01 01 00 00 00 01 00 00 00 80 01 00 00 00",
-                            "01 01 00 00 00 01 FE FF FF FF 07 00 00 00 41", "01 01 00 00 00 02 00 00 00 00 FE FF FF FF",
-                            "01 01 00 00 00 02 00 00 00 00 02 00 00 00 AA"})
+    for (const char* hex :
+         {"", "02", "01 FE FF FF FF", "01 FF FF FF 7F 00", "01 01 00 00 00 03", "01 01 00 00 00 01 FF FF FF 7F",
+          "01 01 00 00 00 01 00 00 00 80 01 00 00 00", "01 01 00 00 00 01 FE FF FF FF 07 00 00 00 41",
+          "01 01 00 00 00 02 00 00 00 00 FE FF FF FF", "01 01 00 00 00 02 00 00 00 00 02 00 00 00 AA"})
         EXPECT_THROW(ConfigBytesBundle::Deserialize(bytes(hex)), FormatError) << hex;
 }
 
@@ -90,9 +90,11 @@ protected:
     std::string packItems(const std::string& rows)
     {
         WriteFile("game/addresses.json", R"([{"files": "Tables/*", "bundle": "All", "labels": ["Tables"]}])");
-        WriteFile("game/Tables/Item.json",
-                  R"({"columns": {"Id": "int32", "Name": "string", "Odds": "float[]", "Price": "int64", "IsRare": "bool"},
-                      "rows": [)" + rows + "]}");
+        WriteFile(
+            "game/Tables/Item.json",
+            R"({"columns": {"Id": "int32", "Name": "string", "Odds": "float[]", "Price": "int64", "IsRare": "bool"},
+                      "rows": [)" +
+                rows + "]}");
         ChildProcess pack({ChildProcess::BuiltProgram("pack"), "--content", TempFolder() + "/game", "--cdn",
                            TempFolder() + "/cdn", "--app", TempFolder() + "/app"});
         return pack.WaitForExit() == 0 ? "" : pack.Output();
@@ -104,7 +106,8 @@ protected:
 
 TEST_F(TableCfgSystemTest, PackedTableSourcesLoadAsTypedRows)
 {
-    EXPECT_THAT(packItems(R"([1, "a", [], 0, true], [1, "b", [], 0, true])"), HasSubstr("Item.json: row 2: an earlier"));
+    EXPECT_THAT(packItems(R"([1, "a", [], 0, true], [1, "b", [], 0, true])"),
+                HasSubstr("Item.json: row 2: an earlier"));
     EXPECT_THAT(packItems(R"([1, 2, [], 0, true])"), HasSubstr("row 1"));
     EXPECT_THAT(packItems("[1]"), HasSubstr("one cell for each column"));
     ASSERT_EQ(packItems(R"([9, "宝石", [0.25, 4], 5000000000, true], [2, "", [], -1, false])"), "");
@@ -137,8 +140,9 @@ TEST_F(TableCfgSystemTest, PlainBundleLoadsAfterBrotliHasFailedAndSkipsWhatItCan
 TEST_F(TableCfgSystemTest, EmptyAndDamagedBundlesRegisterNothing)
 {
     const std::string stream = Brotli::Compress(plainBundle);
-    for (const std::string& file : {bytes("FF"), bytes("00"), bytes("01 00 00 00 00"), bytes("01 FF FF FF FF"),
-                                    stream.substr(0, stream.size() - 1), Brotli::Compress("no record"), std::string()}) {
+    for (const std::string& file :
+         {bytes("FF"), bytes("00"), bytes("01 00 00 00 00"), bytes("01 FF FF FF FF"),
+          stream.substr(0, stream.size() - 1), Brotli::Compress("no record"), std::string()}) {
         loadBundle(file);
         EXPECT_EQ(TakeLogged("[TableCfgMgr] Bundle is empty or invalid"), 1);
         EXPECT_FALSE(tables().IsAllConfigsInitialized() || tables().HasConfig("Item"));

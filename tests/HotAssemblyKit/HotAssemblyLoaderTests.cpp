@@ -205,9 +205,10 @@ protected:
     std::string pack(std::vector<std::string> arguments = {})
     {
         const std::string root = TempFolder() + "/";
-        arguments.insert(arguments.begin(), {ChildProcess::BuiltProgram("pack"), "--cdn", root + "cdn", "--resources",
-                                             root + "launcher", "--content", root + "game", "--module",
-                                             "Rules=" + root + "rules.so", "--module", "HotUpdate=" + root + "game.so"});
+        arguments.insert(arguments.begin(),
+                         {ChildProcess::BuiltProgram("pack"), "--cdn", root + "cdn", "--resources", root + "launcher",
+                          "--content", root + "game", "--module", "Rules=" + root + "rules.so", "--module",
+                          "HotUpdate=" + root + "game.so"});
         ChildProcess process(arguments);
         const int status = process.WaitForExit();
         return Format(status == 0 ? "{0}" : "exit {1}: {0}", Strings::Trim(process.Output()), status);

@@ -25,9 +25,19 @@ struct Chest {
     VELTRA_FIELDS(Chest, (), IsOpen, Grade, Weight, Rewards, Odds, Note, AddedLater)
 };
 
-constexpr auto ChestBytes = "\x06" "\x01" "\x01" "\0\0\xC0\x3F"
-                            "\x03\0\0\0" "\x01\x34\x12" "\xFF" "\x00"
-                            "\x02\0\0\0" "\x01\0\0\0x\0" "\x01\xFF" "\0\0\0\0" "\x00"
+constexpr auto ChestBytes = "\x06"
+                            "\x01"
+                            "\x01"
+                            "\0\0\xC0\x3F"
+                            "\x03\0\0\0"
+                            "\x01\x34\x12"
+                            "\xFF"
+                            "\x00"
+                            "\x02\0\0\0"
+                            "\x01\0\0\0x\0"
+                            "\x01\xFF"
+                            "\0\0\0\0"
+                            "\x00"
                             "\xFF\xFF\xFF\xFF"sv;
 
 TEST(BinaryReader, ReadsARecordByItsFieldList)

@@ -216,9 +216,11 @@ TEST_F(ContentSystemTest, DependenciesComeFromTheCatalogFirstAndElseFromTheResou
     const auto source = [](const std::string& path, const std::string& json, std::vector<std::string> labels = {}) {
         return SourceAsset{"@" + path, path + ".template.json", std::move(labels), json};
     };
-    switchTo({source("Box", R"({"children": [{"name": "A", "from": "Parts/Lid"}, {"name": "B", "from": "Parts/Base"}]})", {"Hot"}),
-              source("Parts/Lid", R"({"tag": "new lid"})"), source("Hen", R"({"from": "Egg"})"),
-              source("Egg", R"({"from": "Hen"})")});
+    switchTo(
+        {source("Box", R"({"children": [{"name": "A", "from": "Parts/Lid"}, {"name": "B", "from": "Parts/Base"}]})",
+                {"Hot"}),
+         source("Parts/Lid", R"({"tag": "new lid"})"), source("Hen", R"({"from": "Egg"})"),
+         source("Egg", R"({"from": "Hen"})")});
 
     download();
     EXPECT_EQ(cdn.TakeFileRequests().size(), 2u);
