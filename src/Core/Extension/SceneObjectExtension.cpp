@@ -1,6 +1,20 @@
 #include "Core/Extension/SceneObjectExtension.h"
 
+#include "Engine/Particles/ParticleEmitter.h"
+
+#include <algorithm>
+
 namespace Veltra::Core::SceneObjectExtension {
+namespace {
+
+std::vector<Ref<ParticleEmitter>> emittersOf(const Ref<SceneObject>& object)
+{
+    if (!object)
+        return {};
+    return object->GetComponentsInChildren<ParticleEmitter>(Search::IncludeInactive);
+}
+
+} // namespace
 
 void SetActive(const Ref<SceneObject>& object, bool isActive)
 {
@@ -50,6 +64,29 @@ void Destroy(const Ref<SceneObject>& object, float delay)
 {
     if (object)
         object->Destroy(delay);
+}
+
+void PlayAllParticleSystems(const Ref<SceneObject>& object)
+{
+    for (const auto& emitter : emittersOf(object))
+        emitter->Play(ParticleEmitter::Reach::ThisOnly);
+}
+
+void StopAllParticleSystems(const Ref<SceneObject>& object)
+{
+    for (const auto& emitter : emittersOf(object))
+        emitter->Stop(ParticleEmitter::Reach::ThisOnly);
+}
+
+void ClearAllParticleSystems(const Ref<SceneObject>& object)
+{
+    for (const auto& emitter : emittersOf(object))
+        emitter->Clear(ParticleEmitter::Reach::ThisOnly);
+}
+
+bool IsAnyParticlePlaying(const Ref<SceneObject>& object)
+{
+    return std::ranges::any_of(emittersOf(object), [](const auto& emitter) { return emitter->IsPlaying(); });
 }
 
 } // namespace Veltra::Core::SceneObjectExtension

@@ -42,4 +42,11 @@ void DestroyAllChildren(const Ref<SceneObject>& object);
 /// Ignores a missing object.
 void Destroy(const Ref<SceneObject>& object, float delay = 0);
 
+/// For the particle emitters on the object and below it, active or not. These four accept a missing object.
+void PlayAllParticleSystems(const Ref<SceneObject>& object);
+/// Live particles run out.
+void StopAllParticleSystems(const Ref<SceneObject>& object);
+void ClearAllParticleSystems(const Ref<SceneObject>& object);
+bool IsAnyParticlePlaying(const Ref<SceneObject>& object);
+
 } // namespace Veltra::Core::SceneObjectExtension

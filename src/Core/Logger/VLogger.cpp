@@ -1,5 +1,6 @@
 #include "Core/Logger/VLogger.h"
 
+#include "Core/Logger/Com_FPS.h"
 #include "Core/Logger/LoggerFileHelper.h"
 #include "Engine/Base/DateTime.h"
 #include "Engine/Base/Files.h"
@@ -51,6 +52,8 @@ void VLogger::Init(const LoggerConfig& config)
 {
     LogOrange("【VLogger】初始化成功");
     *cfg = config;
+    if (cfg->IsShowFPS)
+        createKept("---[FPSSystem]---")->AddComponent<Com_FPS>();
     if (cfg->IsLocalFileSave)
         createKept("---[LoggerSystem]---")
             ->AddComponent<LoggerFileHelper>()

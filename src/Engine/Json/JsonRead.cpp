@@ -1,4 +1,5 @@
 #include "Engine/Base/AnyValue.h"
+#include "Engine/Base/ColorText.h"
 #include "Engine/Base/DateTime.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Base/TypeName.h"
@@ -7,7 +8,6 @@
 #include "Engine/Json/JsonPlace.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 namespace Veltra::Json {
@@ -21,15 +21,9 @@ T& as(TypedPointer target)
 
 Color parseColor(std::string_view text)
 {
-    uint32_t bits = 0;
-    const char* end = text.data() + text.size();
-    const bool hasShape = text.starts_with('#') && (text.size() == 7 || text.size() == 9);
-    if (!hasShape || std::from_chars(text.data() + 1, end, bits, 16).ptr != end)
-        throw FormatError("expected a colour as #RRGGBB or #RRGGBBAA");
-    if (text.size() == 7)
-        bits = bits << 8 | 0xFF;
-    const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xFF) / 255; };
-    return {channel(24), channel(16), channel(8), channel(0)};
+    if (const auto parsed = ParseColor(text))
+        return *parsed;
+    throw FormatError("expected a colour as #RRGGBB or #RRGGBBAA");
 }
 
 DateTime parseDateTime(std::string_view text)

@@ -55,9 +55,11 @@ Task<> load(std::string name, std::shared_ptr<SceneOperation> operation)
     try {
         const auto scene = read(name);
         operation->Progress = SceneOperation::ReadyProgress;
-        do
+        do {
             co_await NextFrame();
-        while (!operation->AllowActivation);
+            if (!operation->AllowActivation && operation.use_count() == 1)
+                co_return;
+        } while (!operation->AllowActivation);
         activate(*scene);
     } catch (const Error&) {
         Log::Exception();

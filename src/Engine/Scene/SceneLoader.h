@@ -13,7 +13,8 @@ struct SceneOperation {
 
     float Progress = 0;
     bool IsDone = false;
-    /// While false, a load stops at `ReadyProgress` and leaves the current scene alone.
+    /// While false, a load stops at `ReadyProgress` and leaves the current scene alone. Dropping the operation
+    /// then gives the load up.
     bool AllowActivation = true;
 };
 

@@ -1,51 +1,16 @@
 #include "Engine/Text/MarkUp.h"
 
+#include "Engine/Base/ColorText.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Base/Utf.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 namespace Veltra {
 namespace {
 
 using Strings::EqualsIgnoreCase;
-
-struct NamedColor {
-    std::string_view Name;
-    std::string_view Hex;
-};
-
-constexpr NamedColor NamedColors[] = {
-    {"black", "#000000"},  {"blue", "#0000FF"}, {"brown", "#A52A2A"},  {"cyan", "#00FFFF"},    {"gray", "#808080"},
-    {"green", "#008000"},  {"grey", "#808080"}, {"lime", "#00FF00"},   {"magenta", "#FF00FF"}, {"orange", "#FFA500"},
-    {"purple", "#800080"}, {"red", "#FF0000"},  {"silver", "#C0C0C0"}, {"white", "#FFFFFF"},   {"yellow", "#FFFF00"},
-};
-
-std::optional<Color32> parseHexDigits(std::string_view digits)
-{
-    if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8)
-        return std::nullopt;
-    const size_t width = digits.size() < 6 ? 1 : 2;
-    uint8_t channels[] = {0, 0, 0, 255};
-    for (size_t i = 0; i < digits.size() / width; ++i) {
-        const std::string_view channel = digits.substr(i * width, width);
-        if (std::from_chars(channel.begin(), channel.end(), channels[i], 16).ptr != channel.end())
-            return std::nullopt;
-        if (width == 1)
-            channels[i] *= 0x11;
-    }
-    return Color32(channels[0], channels[1], channels[2], channels[3]);
-}
-
-std::optional<Color32> parseColor(std::string_view value)
-{
-    for (const NamedColor& named : NamedColors)
-        if (EqualsIgnoreCase(value, named.Name))
-            value = named.Hex;
-    return value.starts_with('#') ? parseHexDigits(value.substr(1)) : std::nullopt;
-}
 
 std::optional<int16_t> parseSize(std::string_view value)
 {
@@ -131,7 +96,7 @@ private:
         if (EqualsIgnoreCase(name, "size"))
             return _sizes.Open(parseSize(value));
         if (EqualsIgnoreCase(name, "color"))
-            return _tints.Open(parseColor(value));
+            return _tints.Open(ParseColor(value));
         if (!isLinkTag(name))
             return false;
         _result.Links.push_back({std::string(value), characterCount(), characterCount()});
