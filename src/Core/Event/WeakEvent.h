@@ -33,6 +33,12 @@ public:
             _actions.erase(std::next(found).base());
     }
 
+    /// For a listener to take itself out, before it does anything that could raise the event again.
+    void RemoveRunning()
+    {
+        std::erase_if(_actions, [this](const Entry& entry) { return entry.Serial == _runningSerial; });
+    }
+
     void Clear() { _actions.clear(); }
 
     /// Listeners may change the list, but not destroy it. One that is removed before its turn is not called, and
@@ -41,6 +47,7 @@ public:
     {
         for (const Entry* entry = newestBefore(_addedCount); entry;) {
             const int64_t serial = entry->Serial;
+            _runningSerial = serial;
             try {
                 entry->Call(args...);
             } catch (...) {
@@ -69,6 +76,7 @@ private:
 
     std::vector<Entry> _actions;
     int64_t _addedCount = 0;
+    mutable int64_t _runningSerial = -1;
 };
 
 } // namespace Veltra::Core

@@ -1,7 +1,9 @@
 #include "Engine/Particles/ParticleEmitter.h"
 
 #include "Engine/Base/Random.h"
+#include "Engine/Host/FrameLoop.h"
 #include "Engine/Host/Time.h"
+#include "Engine/Scene/BusyList.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneObject.h"
 
@@ -11,12 +13,17 @@ VELTRA_REGISTER(ParticleEmitter)
 
 namespace {
 
+BusyList<ParticleEmitter> playingEmitters;
+
 float draw(const FloatRange& range)
 {
     return Random::Range(range.Min, range.Max);
 }
 
 } // namespace
+
+const FrameSystem ParticleEmitter::_system{
+    FramePhase::Animation, [] { playingEmitters.Advance(&ParticleEmitter::advance, &ParticleEmitter::IsPlaying); }};
 
 void ParticleEmitter::Play(Reach reach)
 {
@@ -26,6 +33,7 @@ void ParticleEmitter::Play(Reach reach)
         emitter->_isEmitting = true;
         emitter->_cycleTime = 0;
         emitter->_particlesOwed = 0;
+        playingEmitters.Add(emitter);
     }
 }
 
@@ -45,6 +53,7 @@ void ParticleEmitter::Emit(int32_t count)
 {
     if (!IsActiveAndEnabled())
         return;
+    playingEmitters.Add(this);
     for (int32_t i = 0; i < count && _particles.size() < MaxParticles; ++i) {
         const float heading = draw(Direction) * RadiansPerDegree;
         _particles.push_back({.Velocity = Vector2(std::cos(heading), std::sin(heading)) * draw(Speed),
@@ -66,7 +75,7 @@ void ParticleEmitter::OnDisable()
     _particles.clear();
 }
 
-void ParticleEmitter::OnUpdate()
+void ParticleEmitter::advance()
 {
     moveParticles(Time::Delta());
     if (_isEmitting)

@@ -8,6 +8,8 @@
 
 namespace Veltra {
 
+struct FrameSystem;
+
 /// Each particle draws its own value from between the two.
 struct FloatRange {
     float Min = 0;
@@ -81,10 +83,12 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpdate() override;
 
 private:
+    static const FrameSystem _system;
+
     std::vector<Ref<ParticleEmitter>> emittersIn(Reach reach);
+    void advance();
     void moveParticles(float seconds);
     void runCycle(float seconds);
     void emitBetween(float from, float to);
