@@ -7,7 +7,7 @@ namespace Veltra {
 namespace {
 
 // The bias keeps art that is shown at about half its size as sharp as the screen allows.
-constexpr const char* DefaultSource = "void main() { fragColor = texture(_MainTex, vUv0.xy, -0.75) * vColor; }";
+constexpr const char* DefaultSource = "void main() { fragColor = texture(_MainTex, vUv0.xy, -0.6) * vColor; }";
 
 struct DefaultShader {
     DefaultShader() { Value->SetName("Default"); }
