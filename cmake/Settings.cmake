@@ -12,6 +12,8 @@ veltra_setting(VELTRA_GATEWAY_URL "http://127.0.0.1:8780" "The game gateway")
 veltra_setting(VELTRA_CDN_URL "http://127.0.0.1:8780" "The root of the resource CDN")
 veltra_setting(VELTRA_LOG_URL "http://127.0.0.1:8780/v1.1/" "The statistics log server, with its version folder")
 veltra_setting(VELTRA_PASSPORT_URL "http://127.0.0.1:8780" "The passport server")
+veltra_setting(VELTRA_ATTRIBUTION_URL "http://127.0.0.1:8780" "The attribution receiver")
+veltra_setting(VELTRA_CAID_URL "http://127.0.0.1:8780" "The device-id service of iOS builds")
 veltra_setting(VELTRA_SIGNING_SECRET "" "Signs the requests to the log server")
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/SettingRows.inc CONTENT "@VELTRA_SETTING_ROWS@" @ONLY)

@@ -1,9 +1,12 @@
 #include "Core/Localization/LocalizationSystem.h"
 
+#include "Core/Asset/AssetLink.h"
 #include "Core/Localization/LocalizationExtension.h"
 #include "Core/Logger/VLogger.h"
 #include "Engine/Base/RunState.h"
 #include "Engine/Host/PreferenceStore.h"
+#include "Engine/Text/Label.h"
+#include "Engine/Text/SdfFont.h"
 
 namespace Veltra::Core {
 namespace {
@@ -91,6 +94,12 @@ LocalizationData LocalizationSystem::GetLocalizationData(const std::string& key,
     return entry->second;
 }
 
+void LocalizationSystem::ChangeFont(const Ref<Label>& text) const
+{
+    if (_font && text)
+        text->SetFont(_font);
+}
+
 Task<std::shared_ptr<Font>> LocalizationSystem::LoadFont()
 {
     const FontSource source = sharedFontLoad();
@@ -116,6 +125,14 @@ void LocalizationSystem::UnloadFont()
 {
     if (_font && _localizationProvider)
         provider()->ReleaseFont(GetLanguageType());
+}
+
+Task<> LocalizationSystem::LoadSdfFont()
+{
+    const CompletionSource<> ended;
+    const Task<> load = loadSdfFontAfter(std::exchange(_latestSdfFontLoad, ended.GetTask()), GetLanguageType());
+    load.WhenDone([ended] { ended.TrySetResult(); });
+    return load;
 }
 
 void LocalizationSystem::AddLanguageChangeListener(const Action<>& localizationTextCall)
@@ -161,6 +178,24 @@ Task<std::shared_ptr<Font>> LocalizationSystem::adoptFont()
         _font = font;
     notify(m_LocalizationFontList);
     co_return font;
+}
+
+Task<> LocalizationSystem::loadSdfFontAfter(Task<> earlier, LanguageType language)
+{
+    // The load that ends last takes the slot and releases the other's font, so they must end in the order asked.
+    co_await earlier;
+
+    const LocalizationDescAttribute* description = LocalizationExtension::GetLngDesc(language);
+    const std::string address = Format("hot_{0}_SDF", description ? description->Code : "");
+    bool isLoaded = true;
+    try {
+        _currSdfFont = co_await AssetLink::LoadAsync<SdfFont>(address, AssetLink::PersistentHost(), SDF_FONT_SLOT);
+    } catch (const std::exception&) {
+        isLoaded = false;
+    }
+    VLOG_YELLOW(Format("[LocalizationSystem] 加载语言SDF字体: language={0}, address={1}, {2}", language, address,
+                       isLoaded ? "成功" : "缺失,沿用现有"));
+    notify(m_LocalizationFontList);
 }
 
 } // namespace Veltra::Core

@@ -239,6 +239,12 @@ const JsonValue& JsonValue::operator[](std::string_view key) const
     return value ? *value : absent;
 }
 
+std::string JsonValue::MemberText(std::string_view key) const
+{
+    const JsonValue& member = (*this)[key];
+    return member.IsNull() ? "" : member.ToString();
+}
+
 void JsonValue::Set(std::string key, JsonValue value)
 {
     if (!IsObject())

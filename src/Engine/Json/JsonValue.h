@@ -100,6 +100,8 @@ public:
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
     /// The member, or a null value when the object lacks it.
     const JsonValue& operator[](std::string_view key) const;
+    /// The member's `ToString`; empty when it is absent or null.
+    std::string MemberText(std::string_view key) const;
     /// Replaces the member in its place, or appends it.
     void Set(std::string key, JsonValue value);
     bool Remove(std::string_view key);

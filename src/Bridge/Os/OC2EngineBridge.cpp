@@ -1,0 +1,22 @@
+#include "Bridge/Os/OC2EngineBridge.h"
+
+#include "Core/Logger/VLogger.h"
+#include "Engine/Scene/PersistentComponent.h"
+
+namespace Veltra::Bridge {
+
+OC2EngineBridge& OC2EngineBridge::I()
+{
+    return PersistentComponent<OC2EngineBridge>("---[OC2EngineBridge]---");
+}
+
+void OC2EngineBridge::OpenWebUrl(const std::string& url, const std::string& title) const
+{
+    VLOG_ORANGE("[OC2EngineBridge] 打开网页, Url: " + url + ", Title: " + title);
+    if (url.empty())
+        Log::Warning("[AppleUtilitySystem] url为空");
+    else
+        IosLibrary::Current()._openWebUrl(url, title);
+}
+
+} // namespace Veltra::Bridge
