@@ -60,6 +60,8 @@ protected:
         _server.WaitForOutput("\n");
         setenv("DISPLAY", (":" + std::to_string(std::stoi(_server.Output()))).c_str(), 1);
         unsetenv("WAYLAND_DISPLAY");
+        // Else libdbus starts a session bus for this display, and leaks a buffer in doing so.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         Display::OpenWindow("Test screen");
         Show();
     }
