@@ -1,0 +1,151 @@
+#include "Engine/Host/ScriptPlayer.h"
+
+#include "Engine/Async/Wait.h"
+#include "Engine/Base/Format.h"
+#include "Engine/Base/Strings.h"
+#include "Engine/Host/Application.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Ui/Raycaster.h"
+
+namespace Veltra {
+namespace {
+
+constexpr int DragFrames = 8;
+
+/// Longer than the time within which two taps on one object count as a double tap.
+constexpr float SecondsBetweenRepeatedTaps = 0.35f;
+
+/// Asks at the end of each frame, when the screen is as the next frame's pointer events will find it.
+Task<> waitFor(Delegate<bool()> isReady, std::string failure)
+{
+    const double deadline = Time::Now(Clock::Real) + ScriptPlayer::TimeoutSeconds;
+    for (;;) {
+        co_await NextPhase(FramePhase::EndOfFrame);
+        if (isReady())
+            co_return;
+        if (Time::HasReached(Clock::Real, deadline))
+            throw Error(Format("{0} within {1} s", failure, ScriptPlayer::TimeoutSeconds));
+    }
+}
+
+/// Several objects may share the name, such as the buttons of a covered window and of the one above it.
+std::optional<Vector2> findReachable(const std::string& name)
+{
+    for (const Ref<Transform>& transform : Scene::FindAll<Transform>()) {
+        const Ref<SceneObject>& object = transform->Owner();
+        if (("/" + object->Path()).ends_with("/" + name) && Raycaster::CanReach(object))
+            return Raycaster::CenterOf(*object);
+    }
+    return std::nullopt;
+}
+
+Task<> send(PointerAction action, Vector2 position)
+{
+    Input::Post(PointerInput{action, position});
+    co_await NextFrame();
+}
+
+} // namespace
+
+ScriptPlayer::ScriptPlayer(Script script, Action<> leaveAd) : _script(std::move(script)), _leaveAd(std::move(leaveAd))
+{
+    Log::AddListener({this, &ScriptPlayer::onLog});
+}
+
+ScriptPlayer::~ScriptPlayer()
+{
+    Log::RemoveListener({this, &ScriptPlayer::onLog});
+}
+
+Task<bool> ScriptPlayer::Play()
+{
+    co_await NextPhase(FramePhase::EndOfFrame);
+    try {
+        for (const ScriptStep& step : _script.Steps) {
+            _currentLine = step.LineNumber;
+            co_await perform(step);
+        }
+    } catch (const std::exception& error) {
+        Log::Error(Format("[Script] line {0}: {1}", std::exchange(_currentLine, 0), error.what()));
+        co_return false;
+    }
+    _currentLine = 0;
+    co_return true;
+}
+
+Task<> ScriptPlayer::perform(ScriptStep step)
+{
+    switch (step.Command) {
+    case ScriptCommand::Wait:
+        co_return co_await Delay(step.Seconds, Clock::Real);
+    case ScriptCommand::WaitLog:
+        co_return co_await waitForLog(step.Argument);
+    case ScriptCommand::Tap:
+        co_return co_await tap(step.Argument);
+    case ScriptCommand::Drag:
+        co_return co_await drag(step.Argument, step.DragTarget);
+    case ScriptCommand::Pause:
+    case ScriptCommand::Resume:
+        Application::SetFocused(step.Command == ScriptCommand::Resume);
+        Application::SetPaused(step.Command == ScriptCommand::Pause);
+        break;
+    case ScriptCommand::LeaveAd:
+        _leaveAd();
+        break;
+    case ScriptCommand::Screenshot:
+        Screen::SaveScreenshot(step.Argument);
+        break;
+    }
+    co_await NextFrame();
+}
+
+Task<> ScriptPlayer::waitForLog(std::string text)
+{
+    co_await waitFor([&] { return tryTakeLinesThrough(text); }, "the line that it waits for was not logged");
+}
+
+Task<> ScriptPlayer::tap(std::string name)
+{
+    if (std::exchange(_lastTappedName, name) == name)
+        co_await Delay(SecondsBetweenRepeatedTaps, Clock::Real);
+
+    std::optional<Vector2> point;
+    co_await waitFor([&] { return (point = findReachable(name)).has_value(); },
+                     Format("\"{0}\" could not be reached", name));
+    co_await send(PointerAction::Press, *point);
+    co_await send(PointerAction::Release, *point);
+}
+
+Task<> ScriptPlayer::drag(std::string fromName, std::string toName)
+{
+    std::optional<Vector2> from, to;
+    co_await waitFor([&] { return (from = findReachable(fromName)) && (to = findReachable(toName)); },
+                     Format("\"{0}\" and \"{1}\" could not both be reached", fromName, toName));
+    co_await send(PointerAction::Press, *from);
+    for (int frame = 1; frame <= DragFrames; ++frame)
+        co_await send(PointerAction::Move, Lerp(*from, *to, static_cast<float>(frame) / DragFrames));
+    co_await send(PointerAction::Release, *to);
+}
+
+void ScriptPlayer::onLog(LogLevel, const std::string& message)
+{
+    const std::lock_guard guard(_linesLock);
+    for (std::string& line : Strings::Split(message, '\n'))
+        _unreadLines.push_back(std::move(line));
+}
+
+bool ScriptPlayer::tryTakeLinesThrough(const std::string& text)
+{
+    const std::lock_guard guard(_linesLock);
+    while (!_unreadLines.empty()) {
+        const bool isMatch = Strings::Contains(_unreadLines.front(), text);
+        _unreadLines.pop_front();
+        if (isMatch)
+            return true;
+    }
+    return false;
+}
+
+} // namespace Veltra

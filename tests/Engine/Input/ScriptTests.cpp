@@ -1,0 +1,86 @@
+#include "Engine/Host/Application.h"
+#include "Engine/Host/ScriptPlayer.h"
+#include "Engine/Input/PointerHandlers.h"
+#include "Engine/Ui/Button.h"
+#include "Support/EngineTest.h"
+#include "Support/TestCanvas.h"
+
+#include <gmock/gmock.h>
+
+namespace Veltra {
+namespace {
+
+struct Piece : Component, IDragHandler, IDropHandler {
+    void OnDrag(const PointerEvent&) override {}
+    void OnDrop(const PointerEvent& event) override { Log::Info(event.DraggedObject->Name() + " onto " + Name()); }
+};
+
+class ScriptTest : public EngineTest {
+protected:
+    void Start(std::string_view text) { outcome = player.emplace(Script::Parse(text), [] { Log::Info("left the ad"); }).Play(); }
+
+    void AddButton(const Ref<SceneObject>& parent, const std::string& name, const Rect& area)
+    {
+        const Ref<SceneObject> object = AddImage(parent, area, Color::White(), name)->Owner();
+        object->AddComponent<Button>()->OnClick.Add([object] { Log::Info("clicked " + object->Path()); });
+    }
+
+    Ref<SceneObject> canvas = MakeCanvas();
+    std::optional<ScriptPlayer> player;
+    std::optional<Task<bool>> outcome;
+};
+
+TEST_F(ScriptTest, ABadLineIsNamed)
+{
+    for (const std::string line : {"jump", "wait", "wait -1", "wait nan", "wait 1 2", "tap", "drag A", "drag A B C",
+                                   "pause now", "wait-log", "screenshot"}) {
+        EXPECT_THAT([&] { Script::Parse("# comment\r\n\r\n" + line); },
+                    testing::ThrowsMessage<FormatError>(testing::StartsWith("line 3: ")))
+            << line;
+    }
+}
+
+TEST_F(ScriptTest, ATapWaitsUntilOneOfThatNameCanBeHit)
+{
+    AddButton(canvas, "NotBtnSure", {100, 100, 50, 50});
+    AddButton(AddRect(canvas, {0, 0, 100, 100}, "Below"), "BtnSure", {0, 0, 50, 50});
+    AddImage(canvas, {0, 0, 100, 100});
+    Start("tap BtnSure");
+    RunFor(5);
+    EXPECT_EQ(Logged("clicked"), 0);
+
+    AddButton(AddRect(canvas, {0, 0, 100, 100}, "Above"), "BtnSure", {50, 50, 50, 50});
+    Step(4);
+    EXPECT_EQ(Logged("clicked"), 1);
+    EXPECT_EQ(Logged("Above/BtnSure"), 1);
+    EXPECT_TRUE(outcome->Result());
+}
+
+TEST_F(ScriptTest, ADragDropsAndAWaitRunsThroughAPause)
+{
+    AddImage(canvas, {0, 0, 50, 50}, Color::White(), "A")->Owner()->AddComponent<Piece>();
+    AddImage(canvas, {100, 0, 50, 50}, Color::White(), "B")->Owner()->AddComponent<Piece>();
+    Start("drag A B\nwait-log A onto B\npause\nwait 1\nresume\nleave-ad\nwait-log left the ad");
+    RunFor(1);
+    EXPECT_TRUE(Application::IsPaused());
+    RunFor(0.5f);
+    EXPECT_FALSE(Application::IsPaused());
+    EXPECT_TRUE(outcome->Result());
+}
+
+TEST_F(ScriptTest, WaitLogSeesEachLineOnceAndFailsAfterTwentySeconds)
+{
+    Start("wait-log second\nwait-log ready\nwait-log ready\npause");
+    Log::Info("ready");
+    Log::Info("the second line\nready again");
+    RunFor(19.9f);
+    EXPECT_FALSE(outcome->IsDone());
+
+    RunFor(0.3f);
+    EXPECT_FALSE(outcome->Result());
+    EXPECT_EQ(Logged("[Script] line 3", LogLevel::Error), 1);
+    EXPECT_FALSE(Application::IsPaused());
+}
+
+} // namespace
+} // namespace Veltra
