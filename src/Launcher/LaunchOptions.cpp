@@ -42,8 +42,10 @@ void readSafeArea(const std::string& text, LaunchOptions& options)
         throw ArgumentError(Format("expected X,Y,W,H in whole pixels, not \"{0}\"", text));
     const Rect area{static_cast<float>(numbers[0]), static_cast<float>(numbers[1]), static_cast<float>(numbers[2]),
                     static_cast<float>(numbers[3])};
-    if (area.Max().x > static_cast<float>(options.ScreenWidth) || area.Max().y > static_cast<float>(options.ScreenHeight))
-        throw ArgumentError(Format("{0} lies outside the screen of {1}x{2}", text, options.ScreenWidth, options.ScreenHeight));
+    if (area.Max().x > static_cast<float>(options.ScreenWidth) ||
+        area.Max().y > static_cast<float>(options.ScreenHeight))
+        throw ArgumentError(
+            Format("{0} lies outside the screen of {1}x{2}", text, options.ScreenWidth, options.ScreenHeight));
     options.SafeArea = area;
 }
 

@@ -2,12 +2,12 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Format.h"
 #include "Engine/Base/Log.h"
-#include "Engine/Scene/SceneLoader.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Host/FrameLoop.h"
 #include "Engine/Host/ScriptPlayer.h"
 #include "Engine/Render/Display.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Scene/SceneLoader.h"
 #include "Launcher/LaunchOptions.h"
 
 #include <atomic>
@@ -26,7 +26,7 @@ const FrameSystem quitWhenInterrupted{FramePhase::Input, [] {
 /// The first Ctrl-C or request to end quits in good order, so that what is stored gets saved; a second one kills.
 void handleSignals()
 {
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = [](int) { isInterrupted = true; };
     action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
     sigaction(SIGINT, &action, nullptr);

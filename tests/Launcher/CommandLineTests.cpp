@@ -16,9 +16,9 @@ using CommandLineTest = EngineTest;
 TEST_F(CommandLineTest, AScriptRunsOnTheScreenThatWasAskedFor)
 {
     const std::string file = TempFolder() + "/a shot.png";
-    const LauncherRun run = RunLauncher(TempFolder(), "pause\nresume\nleave-ad\nwait 0.1\nscreenshot " + file,
-                                        {"--safe-area", "0,10,600,280", "--screen", "600x300", "--launch-query", "a=b=c",
-                                         "--launch-query", "d="});
+    const LauncherRun run = RunLauncher(
+        TempFolder(), "pause\nresume\nleave-ad\nwait 0.1\nscreenshot " + file,
+        {"--safe-area", "0,10,600,280", "--screen", "600x300", "--launch-query", "a=b=c", "--launch-query", "d="});
     ASSERT_EQ(run.ExitStatus, 0) << run.Log;
     const auto picture = ImageFile::Decode(Files::Read(file), file);
     EXPECT_EQ(picture->Width(), 600);
@@ -52,8 +52,9 @@ TEST_F(CommandLineTest, WhatIsWrongIsSaidAndDecidesTheExitStatus)
 TEST_F(CommandLineTest, StartUpIsImpossibleWithoutADisplayOrADataFolder)
 {
     const std::string launcher = ChildProcess::BuiltProgram("launcher");
-    ChildProcess noDisplay({launcher, "--data-dir", TempFolder()},
-                           {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"XDG_RUNTIME_DIR", TempFolder()}});
+    ChildProcess noDisplay(
+        {launcher, "--data-dir", TempFolder()},
+        {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"XDG_RUNTIME_DIR", TempFolder()}});
     ChildProcess noFolder({launcher, "--headless", "--data-dir", "/dev/null/data"});
     for (ChildProcess* process : {&noDisplay, &noFolder}) {
         EXPECT_EQ(process->WaitForExit(), 1);

@@ -15,7 +15,7 @@ namespace {
 /// The colour that shows as `shown` under `tint`. A channel that the tint wipes out is taken from `known`.
 Color untinted(Color shown, Color tint, Color known)
 {
-    const auto channel = [&](float Color::*c) { return IsAbout(tint.*c, 0) ? known.*c : shown.*c / tint.*c; };
+    const auto channel = [&](float Color::* c) { return IsAbout(tint.*c, 0) ? known.*c : shown.*c / tint.*c; };
     return {channel(&Color::r), channel(&Color::g), channel(&Color::b), channel(&Color::a)};
 }
 
@@ -171,7 +171,8 @@ void TouchTransition::collectTargets()
         for (const Ref<SceneObject>& extra : ExtraAddGraphicList)
             if (extra)
                 addTargetsUnder(*extra);
-        std::erase_if(_cachedAllTargets, [&](const Ref<Graphic>& target) { return contains(ExcludeGraphicList, target); });
+        std::erase_if(_cachedAllTargets,
+                      [&](const Ref<Graphic>& target) { return contains(ExcludeGraphicList, target); });
     } else if (!TargetGraphic) {
         addTargetsUnder(*Owner());
         _cachedAllTargets.resize(std::min<size_t>(_cachedAllTargets.size(), 1));

@@ -107,8 +107,8 @@ private:
     std::unordered_map<Ref<Graphic>, Color> _runtimeBaseColorDic;
 
     VELTRA_COMPONENT(TouchTransition, Component, EnableTransition, EnableMultiTarget, TargetGraphic, ExcludeGraphicList,
-                     ExtraAddGraphicList, DisableClickSound, ClickSoundName, Interactable, DisableTransition, transition,
-                     normalColor, pressedColor, disabledColor, colorMultiplier, fadeDuration, pressedSprite,
+                     ExtraAddGraphicList, DisableClickSound, ClickSoundName, Interactable, DisableTransition,
+                     transition, normalColor, pressedColor, disabledColor, colorMultiplier, fadeDuration, pressedSprite,
                      disabledSprite, normalTrigger, pressedTrigger, disabledTrigger, animator)
 };
 

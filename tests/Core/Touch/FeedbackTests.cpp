@@ -49,7 +49,10 @@ protected:
         Step();
     }
 
-    void Bind() { TouchSystem::I().OnClick(button, [](const Ref<SceneObject>&) {}); }
+    void Bind()
+    {
+        TouchSystem::I().OnClick(button, [](const Ref<SceneObject>&) {});
+    }
     Ref<Image> ImageAt(const std::string& path) const { return row->Find(path)->GetComponent<Image>(); }
     float Scale() const { return button->GetTransform()->LocalScale().x; }
 
@@ -170,7 +173,8 @@ TEST_F(FeedbackTest, TheAnimatorEntersTheLatestState)
 {
     for (const std::string name : {"Normal", "Pressed", "Disabled"})
         AddResource(name + ".clip.json", R"({"length": 0.1})");
-    MakeButton(R"("Animator": {"Clips": ["Normal", "Pressed", "Disabled"]}, "TouchTransition": {"transition": "Animation"})");
+    MakeButton(
+        R"("Animator": {"Clips": ["Normal", "Pressed", "Disabled"]}, "TouchTransition": {"transition": "Animation"})");
     const Ref<Animator> animator = button->GetComponent<Animator>();
 
     PressAndSettle();

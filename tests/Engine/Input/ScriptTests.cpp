@@ -17,7 +17,10 @@ struct Piece : Component, IDragHandler, IDropHandler {
 
 class ScriptTest : public EngineTest {
 protected:
-    void Start(std::string_view text) { outcome = player.emplace(Script::Parse(text), [] { Log::Info("left the ad"); }).Play(); }
+    void Start(std::string_view text)
+    {
+        outcome = player.emplace(Script::Parse(text), [] { Log::Info("left the ad"); }).Play();
+    }
 
     void AddButton(const Ref<SceneObject>& parent, const std::string& name, const Rect& area)
     {
