@@ -4,6 +4,8 @@
 #include "DevServer/GatewayServer.h"
 #include "DevServer/LogServer.h"
 #include "DevServer/PassportServer.h"
+#include "Engine/Analytics/HttpAnalyticsSdk.h"
+#include "Engine/Analytics/HttpAttributionSdk.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Strings.h"
 
@@ -15,6 +17,8 @@
 namespace Veltra::Dev {
 
 namespace {
+
+using namespace std::string_literals;
 
 constexpr const char* Host = "127.0.0.1";
 constexpr const char* AnyPath = R"([\s\S]*)";
@@ -36,6 +40,11 @@ JsonValue resultEnvelope(int32_t code, const std::string& message, const JsonVal
 JsonValue passportEnvelope(int32_t code, const std::string& message, const JsonValue& data)
 {
     return JsonValue::Object({{"status", code}, {"message", message}, {"data", data}});
+}
+
+JsonValue receiverEnvelope(int32_t code, const std::string& message, const JsonValue& data)
+{
+    return JsonValue::Object({{"code", code}, {"msg", message}, {"received", data}});
 }
 
 ApiCall readCall(const httplib::Request& request, std::string body)
@@ -100,6 +109,7 @@ private:
             return Route{passportEnvelope, std::bind_front(answer, &_passport)};
         };
         const auto countEvents = [](const ApiCall& call) { return JsonValue::Parse(call.Body)["events"].Count(); };
+        const auto takePlayer = [](const ApiCall& call) { return JsonValue::Parse(call.Body).IsObject(); };
         _routes = {
             {"GET /api/get-app-info", gateway(&GatewayServer::GetAppInfo)},
             {"GET /api/sdk-login", gateway(&GatewayServer::Login)},
@@ -122,7 +132,9 @@ private:
             {"POST /user/v1/auth/bindIDcard", passport(&PassportServer::BindIdCard)},
             {"POST /user/v1/profile/nickname/set", passport(&PassportServer::SetNickname)},
 
-            {"POST /events", {resultEnvelope, countEvents}},
+            {"POST "s + HttpAnalyticsSdk::BatchRoute, {receiverEnvelope, countEvents}},
+            {"POST "s + HttpAttributionSdk::BatchRoute, {receiverEnvelope, countEvents}},
+            {"POST "s + HttpAttributionSdk::InitializeRoute, {receiverEnvelope, takePlayer}},
         };
     }
 

@@ -1,4 +1,5 @@
 #include "DevServer/DevServer.h"
+#include "Engine/Analytics/HttpAnalyticsSdk.h"
 #include "Engine/Json/JsonValue.h"
 #include "Engine/Net/WebRequest.h"
 #include "Support/EngineTest.h"
@@ -88,6 +89,17 @@ TEST_F(DevServerTest, ChecksSignaturesOfFormsOfAnySize)
     EXPECT_EQ(codeFor(form), 0);
     EXPECT_EQ(codeFor(form + 'c'), 10002);
     EXPECT_EQ(codeFor("sign=&a="), 10002);
+}
+
+TEST_F(DevServerTest, TakesTheAnalyticsSdksBatches)
+{
+    const DevServer server({.OnRequestLine = &Log::Info});
+    HttpAnalyticsSdk sdk;
+    sdk.Start("app", server.Url());
+    sdk.Track("level_end", {});
+    FrameLoop::Step(60);
+    StepUntil([&] { return Logged("POST /analytics/batch 200") > 0; });
+    EXPECT_EQ(Logged("refused"), 0);
 }
 
 TEST_F(DevServerTest, RefusesCredentialsThatItDidNotIssue)

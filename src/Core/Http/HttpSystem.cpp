@@ -1,10 +1,9 @@
 #include "Core/Http/HttpSystem.h"
 
 #include "Core/Logger/VLogger.h"
-#include "Engine/Base/RunState.h"
 #include "Engine/Base/Utf.h"
 #include "Engine/Net/WebRequest.h"
-#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/PersistentComponent.h"
 
 namespace Veltra::Core {
 
@@ -13,16 +12,9 @@ namespace {
 /// Hosts the routines of all requests.
 class RequestRunner : public Component {};
 
-RunState<Ref<RequestRunner>> _runner;
-
-Ref<RequestRunner> Runner()
+RequestRunner& Runner()
 {
-    if (!*_runner) {
-        const Ref<SceneObject> host = SceneObject::Create("---[HttpSystem]---");
-        host->KeepAcrossScenes();
-        *_runner = host->AddComponent<RequestRunner>();
-    }
-    return *_runner;
+    return PersistentComponent<RequestRunner>("---[HttpSystem]---");
 }
 
 WebMethod webMethodOf(MethodType method)
@@ -97,7 +89,7 @@ void HttpSystem::Send(std::string url, std::optional<HttpData> data, HttpSuccess
         VLOG_ERROR_LINE("WebRequest data is null.");
         failure.CallIfSet(HttpErrorCode::DataNull, "data_null");
     } else {
-        Runner()->StartRoutine(request(std::move(url), std::move(*data), std::move(success), std::move(failure)));
+        Runner().StartRoutine(request(std::move(url), std::move(*data), std::move(success), std::move(failure)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/Net/BlockingGet.h"
 #include "Engine/Net/WebForm.h"
 #include "Engine/Net/WebRequest.h"
+#include "Support/ChildProcess.h"
 #include "Support/EngineTest.h"
 #include "Support/TestServer.h"
 
@@ -125,6 +126,21 @@ TEST_F(WebRequestThreads, EveryFailureHasItsOutcomeAndAnErrorTextWithoutTheQuery
         EXPECT_THAT(response.ErrorText, HasSubstr(error));
         EXPECT_THAT(response.ErrorText, Not(HasSubstr("hush")));
     }
+}
+
+TEST_F(WebRequestThreads, RefusesACertificateThatNobodyVouchesFor)
+{
+    const std::string pem = TempFolder() + "/self-signed.pem";
+    ChildProcess maker({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
+                        pem, "-out", pem});
+    ASSERT_EQ(maker.WaitForExit(), 0) << maker.Output();
+    ChildProcess impostor({"openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", pem, "-www"});
+    impostor.WaitForOutput("ACCEPT 127.0.0.1:");
+    const std::string port = std::to_string(std::stoi(impostor.Output().substr(impostor.Output().rfind(':') + 1)));
+
+    const WebResponse response = Fetch({.Url = "https://127.0.0.1:" + port});
+    EXPECT_EQ(response.Outcome, WebOutcome::ConnectionError);
+    EXPECT_THAT(response.ErrorText, HasSubstr("certificate"));
 }
 
 TEST_F(WebRequestThreads, RedirectsTakeHeadersToTheSameServerOnly)

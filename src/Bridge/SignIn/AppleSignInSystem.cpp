@@ -1,0 +1,59 @@
+#include "Bridge/SignIn/AppleSignInSystem.h"
+
+#include "Core/Logger/VLogger.h"
+#include "Engine/Base/Utf.h"
+#include "Engine/Scene/PersistentComponent.h"
+
+namespace Veltra::Bridge {
+
+namespace {
+
+RunState<Action<const std::string&>> successSlot;
+RunState<Action<const std::string&>> failureSlot;
+
+} // namespace
+
+AppleSignInSystem& AppleSignInSystem::I()
+{
+    return PersistentComponent<AppleSignInSystem>("AppleSignInSystem");
+}
+
+Action<const std::string&>& AppleSignInSystem::OnSignInSuccess()
+{
+    return *successSlot;
+}
+
+Action<const std::string&>& AppleSignInSystem::OnSignInFailure()
+{
+    return *failureSlot;
+}
+
+void AppleSignInSystem::Login() const
+{
+    OnSignInSuccess().CallIfSet("");
+}
+
+bool AppleSignInSystem::OnNativeMessage(const std::string& method, const std::string& text)
+{
+    if (method == "OnAppleSignInSuccess")
+        OnAppleSignInSuccess(text);
+    else if (method == "OnAppleSignInFailed")
+        OnAppleSignInFailed(text);
+    else
+        return false;
+    return true;
+}
+
+void AppleSignInSystem::OnAppleSignInSuccess(const std::string& identityToken)
+{
+    VLOG_GREEN(Format("Apple Sign-In Success: {0}", Utf::Utf16Length(identityToken)));
+    OnSignInSuccess().CallIfSet(identityToken);
+}
+
+void AppleSignInSystem::OnAppleSignInFailed(const std::string& error)
+{
+    VLOG_ERROR("Apple Sign-In Failed: " + error);
+    OnSignInFailure().CallIfSet(error);
+}
+
+} // namespace Veltra::Bridge
