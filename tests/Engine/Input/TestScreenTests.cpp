@@ -81,10 +81,10 @@ protected:
         ASSERT_EQ(tool.WaitForExit(), 0) << tool.Output();
     }
 
-    static void Click(Vector2 point)
+    static void Click(Vector2 point, const std::string& how = "click")
     {
         Drive({"mousemove", "--window", "%1", std::to_string(static_cast<int>(point.x)),
-               std::to_string(Screen::Height() - static_cast<int>(point.y)), "click", "1"});
+               std::to_string(Screen::Height() - static_cast<int>(point.y)), how, "1"});
     }
 
 private:
@@ -114,6 +114,19 @@ TEST_F(RealWindowTest, TheMouseTheKeyboardAndResizingReachTheScreen)
     Drive({"key", "--window", "0", "h", "i", "x", "BackSpace", "ctrl+v", "Return"});
     StepUntil([&] { return !field->IsEditing(); });
     EXPECT_EQ(field->Text(), "hi你好");
+}
+
+TEST_F(RealWindowTest, LosingTheScreenPausesAndCancelsThePress)
+{
+    Click(Overlap(), "mousedown");
+    StepUntil([] { return !Input::Touches().empty(); });
+
+    // With no window manager, taking the window off the screen stands in for minimising it.
+    Drive({"windowunmap", "--sync", "%1", "mouseup", "1"});
+    StepUntil([] { return Application::IsPaused() && Input::Touches().empty(); });
+    Drive({"windowmap", "--sync", "%1"});
+    StepUntil([] { return !Application::IsPaused(); });
+    EXPECT_THAT(clicked, testing::IsEmpty());
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <string_view>
 #include <vector>
@@ -26,6 +29,15 @@ void keepDriverLoaded()
     for (const std::string& library : libraries)
         if (library.ends_with("_dri.so") || library.ends_with("_mesa.so.0"))
             dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+bool tryInitVideo()
+{
+#if __has_feature(address_sanitizer)
+    // The D-Bus library loses a buffer when SDL looks for a session bus on a display that has none.
+    const __lsan::ScopedDisabler notOurLeak;
+#endif
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 } // namespace
@@ -85,7 +97,7 @@ void GlWindow::startVideo()
     else
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
 
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (!tryInitVideo())
         fail(SDL_GetError());
 
     // With no display SDL falls back on these, which would make a window that nobody can see or close.
