@@ -6,6 +6,7 @@
 
 #include <brotli/decode.h>
 
+#include <list>
 #include <random>
 
 namespace Veltra::Bench {
@@ -36,10 +37,12 @@ double compareWithBareBrotli()
 {
     std::minstd_rand random;
     ConfigBytesBundle bundle;
+    std::list<std::string> blobs;
     for (int table = 0; table < TableCount; ++table)
-        bundle.entries.push_back({"Table" + std::to_string(table), makeTable(random)});
+        bundle.entries.push_back({"Table" + std::to_string(table), blobs.emplace_back(makeTable(random))});
     const std::string record = bundle.Serialize();
     const std::string stream = Brotli::Compress(record);
+    std::printf("  %zu bytes, compressed to %zu\n", record.size(), stream.size());
     Core::VLogger::Config().IsOpenLog = false;
 
     const double ours = SecondsPerCall("bundle into entries", [&] {

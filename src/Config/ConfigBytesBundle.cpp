@@ -23,14 +23,14 @@ ConfigBytesEntry readEntry(BinaryReader& reader)
 
 } // namespace
 
-std::optional<ConfigBytesBundle> ConfigBytesBundle::Deserialize(std::string_view bytes)
+std::optional<ConfigBytesBundle> ConfigBytesBundle::Deserialize(std::string bytes)
 {
-    BinaryReader reader(bytes);
+    ConfigBytesBundle bundle{.Storage = std::make_shared<const std::string>(std::move(bytes))};
+    BinaryReader reader(*bundle.Storage);
     const std::optional<size_t> members = reader.ReadMemberCount(BundleMembers);
     if (!members)
         return std::nullopt;
 
-    ConfigBytesBundle bundle;
     const size_t count = *members > 0 ? reader.ReadCount().value_or(0) : 0;
     while (bundle.entries.size() < count)
         bundle.entries.push_back(readEntry(reader));

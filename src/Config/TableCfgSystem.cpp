@@ -10,14 +10,14 @@ namespace {
 
 using Core::AssetLink;
 
-void logFailure(const std::string& doing, const std::exception& error)
+void logFailure(const std::string& prefix, const std::exception& error)
 {
-    VLOG_RED("[TableCfgMgr] Error " + doing + ": " + error.what() + "\n" + ErrorText(error));
+    VLOG_RED(prefix + error.what() + "\n" + ErrorText(error));
 }
 
-std::optional<ConfigBytesBundle> readIfNotEmpty(std::string_view bytes)
+std::optional<ConfigBytesBundle> readIfNotEmpty(std::string bytes)
 {
-    std::optional<ConfigBytesBundle> bundle = ConfigBytesBundle::Deserialize(bytes);
+    std::optional<ConfigBytesBundle> bundle = ConfigBytesBundle::Deserialize(std::move(bytes));
     if (bundle && bundle->entries.empty())
         bundle.reset();
     return bundle;
@@ -61,7 +61,7 @@ Task<> TableCfgSystem::LoadAllConfigsByLabelAsync(std::string label, TypeResolve
             m_IsAllConfigsInitialized = true;
         }
     } catch (const std::exception& error) {
-        logFailure("loading configs", error);
+        logFailure("[TableCfgMgr] Error loading configs: ", error);
     }
     if (host)
         host->Destroy();
@@ -78,7 +78,7 @@ Task<> TableCfgSystem::LoadAllConfigsFromBundleByLabelAsync(std::string label, T
         else
             readBundle(assets.front()->Text(), getTypeFunc);
     } catch (const std::exception& error) {
-        logFailure("loading bundle", error);
+        logFailure("[TableCfgMgr] Error loading bundle: ", error);
     }
     if (host)
         host->Destroy();
@@ -113,21 +113,21 @@ void TableCfgSystem::ClearConfig(const std::string& configName)
 std::optional<ConfigBytesBundle> TableCfgSystem::TryDeserializeBundleBrFirst(std::string_view src)
 {
     try {
-        if (const std::string plain = Brotli::Decompress(src); !plain.empty()) {
+        if (std::string plain = Brotli::Decompress(src); !plain.empty()) {
             VLOG_INFO(Format("[TableCfgMgr] Bundle sizes: compressed={0} bytes, decompressed={1} bytes", src.size(),
                              plain.size()));
-            if (auto bundle = readIfNotEmpty(plain))
+            if (auto bundle = readIfNotEmpty(std::move(plain)))
                 return bundle;
         }
     } catch (const std::exception& error) {
-        logFailure("decompressing bundle", error);
+        logFailure("[TableCfgMgr] Error decompressing bundle: ", error);
     }
 
     try {
-        if (auto bundle = readIfNotEmpty(src))
+        if (auto bundle = readIfNotEmpty(std::string(src)))
             return bundle;
     } catch (const std::exception& error) {
-        logFailure("deserializing bundle", error);
+        logFailure("[TableCfgMgr] Error deserializing bundle: ", error);
     }
     VLOG_INFO(Format("[TableCfgMgr] Bundle size: {0} bytes (no br)", src.size()));
     return std::nullopt;

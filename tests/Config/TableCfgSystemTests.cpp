@@ -51,7 +51,7 @@ const std::string TwoItems = bytes("01  02 00 00 00  07 00 00 00 01 07 00 00 00 
 
 TEST(ConfigBytesBundle, ReadsBothTextFormsAndShortRecords)
 {
-    const ConfigBytesEntry item{"Item", bytes("AA BB CC")};
+    const ConfigBytesEntry item{"Item", "\xAA\xBB\xCC"};
     const std::string utf8 = "02  FB FF FF FF 04 00 00 00 49 74 65 6D  03 00 00 00 AA BB CC";
     const std::pair<std::string, ConfigBytesEntry> cases[] = {
         {"02  04 00 00 00 49 00 74 00 65 00 6D 00  03 00 00 00 AA BB CC", item},

@@ -7,6 +7,7 @@
 #include "Engine/Json/JsonValue.h"
 
 #include <filesystem>
+#include <list>
 #include <set>
 
 namespace Veltra::Pack {
@@ -77,10 +78,11 @@ std::string compileTable(const JsonValue& source)
 SourceAsset CompileTables(const SourceTables& tables)
 {
     FrameConfig::ConfigBytesBundle bundle;
+    std::list<std::string> blobs;
     for (const std::string& file : tables.Files) {
         try {
             const JsonValue source = JsonValue::Parse(Files::Read(file));
-            bundle.entries.push_back({std::filesystem::path(file).stem(), compileTable(source)});
+            bundle.entries.push_back({std::filesystem::path(file).stem(), blobs.emplace_back(compileTable(source))});
         } catch (const Error& error) {
             throw FormatError(file + ": " + error.what());
         }

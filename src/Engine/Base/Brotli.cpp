@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Errors.h"
 
+#include <algorithm>
 #include <brotli/decode.h>
 #include <brotli/encode.h>
 #include <memory>
@@ -29,17 +30,22 @@ std::string Decompress(std::string_view stream, size_t limit)
     auto* input = reinterpret_cast<const uint8_t*>(stream.data());
     size_t inputLeft = stream.size();
 
+    // Room that stays untouched costs nothing, while growing copies all there is. Data seldom shrinks more than this.
+    constexpr size_t GenerousRatio = 8;
     std::string bytes;
+    bytes.reserve(std::min(limit, stream.size() * GenerousRatio));
+
     auto status = BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT;
     while (status == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) {
-        uint8_t chunk[1 << 16];
-        uint8_t* output = chunk;
-        size_t room = sizeof chunk;
-        status = BrotliDecoderDecompressStream(decoder.get(), &inputLeft, &input, &room, &output, nullptr);
-        const size_t produced = sizeof chunk - room;
-        if (produced > limit - bytes.size())
-            throw OutOfRangeError("The Brotli stream holds more than " + std::to_string(limit) + " bytes");
-        bytes.append(reinterpret_cast<const char*>(chunk), produced);
+        size_t noRoom = 0;
+        status = BrotliDecoderDecompressStream(decoder.get(), &inputLeft, &input, &noRoom, nullptr, nullptr);
+        while (BrotliDecoderHasMoreOutput(decoder.get())) {
+            size_t produced = 0;
+            const uint8_t* output = BrotliDecoderTakeOutput(decoder.get(), &produced);
+            if (produced > limit - bytes.size())
+                throw OutOfRangeError("The Brotli stream holds more than " + std::to_string(limit) + " bytes");
+            bytes.append(reinterpret_cast<const char*>(output), produced);
+        }
     }
 
     if (status == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT)
