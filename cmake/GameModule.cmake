@@ -19,8 +19,8 @@ function(veltra_add_module target)
 
     add_library(${target} SHARED ${arg_SOURCES} ${VELTRA_MODULE_STAMP})
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES})
-    target_link_options(${target} PRIVATE LINKER:--no-undefined)
-    # The launcher has loaded the libraries already, so the module needs no path of the machine that built it.
+    # The module finds the framework through the launcher's search path, and needs none of the machine that built it.
+    target_link_options(${target} PRIVATE LINKER:--no-undefined LINKER:--disable-new-dtags)
     set_target_properties(${target} PROPERTIES
         SKIP_BUILD_RPATH ON
         LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

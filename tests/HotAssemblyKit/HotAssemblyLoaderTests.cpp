@@ -257,6 +257,15 @@ TEST_F(HotUpdateRoadTest, PlayersDownloadOnlyWhatHasChanged)
     EXPECT_EQ(Logged("running " + edition.Name), 1);
 }
 
+TEST_F(HotUpdateRoadTest, GameThatTheBuildPackedLaunches)
+{
+    const std::string folder = Application::ShareFolder() + "/../../tests/cdn/T7_Prod/V4/tap_android_cn";
+    cdn.ServeFolder(folder);
+    TestCdn::InstallApp(app, {});
+    launch(std::string(Strings::Trim(Files::Read(folder + "/catalog.version"))));
+    EXPECT_EQ(Logged("running edition-0000 to 42"), 1);
+}
+
 TEST_F(HotUpdateRoadTest, PackRefusesWhatCouldNotBeLoaded)
 {
     EXPECT_THAT(pack({"--version", "../up"}), StartsWith("exit 1: pack: '../up' cannot be a catalog version"));

@@ -25,20 +25,10 @@ struct Chest {
     VELTRA_FIELDS(Chest, (), IsOpen, Grade, Weight, Rewards, Odds, Note, AddedLater)
 };
 
-constexpr auto ChestBytes = "\x06"
-                            "\x01"
-                            "\x01"
-                            "\0\0\xC0\x3F"
-                            "\x03\0\0\0"
-                            "\x01\x34\x12"
-                            "\xFF"
-                            "\x00"
-                            "\x02\0\0\0"
-                            "\x01\0\0\0x\0"
-                            "\x01\xFF"
-                            "\0\0\0\0"
-                            "\x00"
-                            "\xFF\xFF\xFF\xFF"sv;
+constexpr auto ChestBytes = "\x06\x01\x01\0\0\xC0\x3F"                    // six members; open, rare, 1.5
+                            "\x03\0\0\0\x01\x34\x12\xFF\x00"              // rewards: whole, none, without members
+                            "\x02\0\0\0\x01\0\0\0x\0\x01\xFF\0\0\0\0\x00" // odds
+                            "\xFF\xFF\xFF\xFF"sv;                         // no note
 
 TEST(BinaryReader, ReadsARecordByItsFieldList)
 {
