@@ -85,6 +85,8 @@ void EventUploader::uploadUnlessUnderWay()
 Task<> EventUploader::upload()
 {
     _isUploading = true;
+    // Even a batch that is due waits for the rest of this frame's events.
+    co_await NextFrame();
     while (!_events.empty()) {
         co_await WaitUntil({this, &EventUploader::isBatchDue});
         _inFlight = std::min(_events.size(), BatchSize);
