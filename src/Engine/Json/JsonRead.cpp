@@ -6,6 +6,7 @@
 #include "Engine/Json/Json.h"
 #include "Engine/Json/JsonConverters.h"
 #include "Engine/Json/JsonPlace.h"
+#include "Engine/Render/Color32.h"
 
 #include <algorithm>
 #include <utility>
@@ -133,6 +134,10 @@ private:
             return readTuple(target, json);
         if (json.IsText() && *target.Type->Id == typeid(Color)) {
             as<Color>(target) = parseColor(json.AsText());
+            return;
+        }
+        if (json.IsText() && *target.Type->Id == typeid(Color32)) {
+            as<Color32>(target) = parseColor(json.AsText());
             return;
         }
         for (const JsonMember& member : json.Members())

@@ -9,7 +9,7 @@
 namespace Veltra {
 namespace {
 
-ScreenVertex toScreenVertex(const Vertex& vertex, Vector2 position, const MeshLook& look)
+ScreenVertex toScreenVertex(const Vertex& vertex, Vector2 position, float pixelsPerUnit, const MeshLook& look)
 {
     const auto passed = [&](VertexChannels channel, auto value) {
         return HasChannels(look.Channels, channel) ? value : decltype(value)();
@@ -23,7 +23,8 @@ ScreenVertex toScreenVertex(const Vertex& vertex, Vector2 position, const MeshLo
             .Uv2 = passed(VertexChannels::Uv2, vertex.Uv2),
             .Uv3 = passed(VertexChannels::Uv3, vertex.Uv3),
             .Tangent = passed(VertexChannels::Tangent, vertex.Tangent),
-            .Normal = passed(VertexChannels::Normal, vertex.Normal)};
+            .Normal = passed(VertexChannels::Normal, vertex.Normal),
+            .PixelsPerUnit = pixelsPerUnit};
 }
 
 } // namespace
@@ -66,6 +67,7 @@ void DrawList::Add(const MeshBuilder& mesh, const Transform& transform, const Me
 void DrawList::addPlaced(const MeshBuilder& mesh, const Placement& placement, const MeshLook& look)
 {
     const auto firstVertex = static_cast<uint32_t>(_vertices.size());
+    const float pixelsPerUnit = std::min(glm::length(placement.AxisX), glm::length(placement.AxisY));
     Vector2 min(std::numeric_limits<float>::max());
     Vector2 max = -min;
     for (const Vertex& vertex : mesh.Vertices()) {
@@ -73,7 +75,7 @@ void DrawList::addPlaced(const MeshBuilder& mesh, const Placement& placement, co
             placement.Origin + placement.AxisX * vertex.Position.x + placement.AxisY * vertex.Position.y;
         min = glm::min(min, position);
         max = glm::max(max, position);
-        _vertices.push_back(toScreenVertex(vertex, position, look));
+        _vertices.push_back(toScreenVertex(vertex, position, pixelsPerUnit, look));
     }
     if (Rect::FromCorners(min, max).Intersection(look.Clip).IsEmpty()) {
         _vertices.resize(firstVertex);

@@ -28,6 +28,7 @@ struct ScreenVertex {
     float Opacity = 1;
     Vector4 Color, Uv0, Uv1, Uv2, Uv3, Tangent;
     Vector3 Normal;
+    float PixelsPerUnit = 1;
 };
 
 /// A run of triangles that one call draws.

@@ -16,6 +16,7 @@ namespace Veltra {
 ///     in vec4 vUv0, vUv1, vUv2, vUv3, vTangent;
 ///     in vec3 vNormal;
 ///     in float vOpacity;            // the alpha of tint and groups alone, for colours carried in other channels
+///     in float vPixelsPerUnit;      // the screen pixels that one unit of the mesh covers
 ///     uniform sampler2D _MainTex;   // premultiplied; an alpha texture reads the same in all four channels
 ///     out vec4 fragColor;           // premultiplied, so a colour with alpha 0 adds light
 ///

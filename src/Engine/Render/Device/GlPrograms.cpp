@@ -22,9 +22,10 @@ layout(location = 5) in vec4 aUv2;
 layout(location = 6) in vec4 aUv3;
 layout(location = 7) in vec4 aTangent;
 layout(location = 8) in vec3 aNormal;
+layout(location = 9) in float aPixelsPerUnit;
 out vec4 vColor, vUv0, vUv1, vUv2, vUv3, vTangent;
 out vec3 vNormal;
-out float vOpacity;
+out float vOpacity, vPixelsPerUnit;
 
 void main()
 {
@@ -37,6 +38,7 @@ void main()
     vUv3 = aUv3;
     vTangent = aTangent;
     vNormal = aNormal;
+    vPixelsPerUnit = aPixelsPerUnit;
 }
 )";
 
@@ -44,7 +46,7 @@ constexpr const char* FragmentPreamble = R"(#version 300 es
 precision highp float;
 in vec4 vColor, vUv0, vUv1, vUv2, vUv3, vTangent;
 in vec3 vNormal;
-in float vOpacity;
+in float vOpacity, vPixelsPerUnit;
 uniform sampler2D _MainTex;
 out vec4 fragColor;
 #line 1
@@ -128,7 +130,7 @@ void GlPrograms::DeclareVertexLayout()
         {4, offsetof(ScreenVertex, Color)},    {4, offsetof(ScreenVertex, Uv0)},
         {4, offsetof(ScreenVertex, Uv1)},      {4, offsetof(ScreenVertex, Uv2)},
         {4, offsetof(ScreenVertex, Uv3)},      {4, offsetof(ScreenVertex, Tangent)},
-        {3, offsetof(ScreenVertex, Normal)},
+        {3, offsetof(ScreenVertex, Normal)}, {1, offsetof(ScreenVertex, PixelsPerUnit)},
     };
     for (GLuint location = 0; const auto& attribute : Attributes) {
         glEnableVertexAttribArray(location);
