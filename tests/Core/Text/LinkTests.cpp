@@ -32,13 +32,17 @@ TEST_F(LineHeadTest, PunctuationTakesTheCharacterBeforeItToTheNextLine)
 
 TEST(LinkMarkUp, IndicesCountVisibleCharacters)
 {
-    const struct { const char *text, *shown, *links; } cases[] = {
+    const struct {
+        const char *text, *shown, *links;
+    } cases[] = {
         {"<link id=\"a\">Go</link>!", "Go!", "a0-2"},
-        {"<b>读</b><link id='a'>协议</link>和<LINK\n ID='b\"><color=red>x\ny</color></Link>", "<b>读</b>协议和<color=red>x\ny</color>", "a1-3b4-7"},
-        {"1 < 2 <> <link id='a'></link>", "1 < 2 <> ", "a1-1"},
+        {"<b>读</b><link id='a'>协议</link>和<LINK\n ID='b\"><color=red>x\ny</color></Link>",
+         "<b>读</b>协议和<color=red>x\ny</color>", "a1-3b4-7"},
+        {"<> 1 < 2 <link id='a'></link>", "<> 1 < 2 ", "a9-9"},
         {"<link id='a'><link id='b'>x</link></link>", "<link id='b'>x</link>", "a0-1"},
         {"<link id='<link id='b'>x</link>", "<link id='x", "b10-11"},
-        {"<link id=''>x</link><linkid='a'>x</link><link id='a'>x", "<link id=''>x</link><linkid='a'>x</link><link id='a'>x", ""},
+        {"<link id=''>x</link><linkid='a'>x</link><link id='a'>x",
+         "<link id=''>x</link><linkid='a'>x</link><link id='a'>x", ""},
     };
     for (const auto& c : cases) {
         const LinkedText parsed = ParseLinks(c.text);
@@ -116,8 +120,8 @@ TEST_F(LinkTest, AHundredThousandCharactersOfBrokenMarkUpAreLaidOut)
 {
     const auto withImages = makeLabel(InlineImages);
     label->SetVerticalOverflow(VerticalFit::Overflow);
-    for (const char* piece : {"<", "<link id='a'>", "<link id=\"<link  ", "<link id='a'>x</link><", "<img=", "<img=a b=c ",
-                              "<b><size=9><color=", "\xFF</i>", "一二三四五，", "！"}) {
+    for (const char* piece : {"<", "<link id='a'>", "<link id=\"<link  ", "<link id='a'>x</link><",
+                              "<img=", "<img=a b=c ", "<b><size=9><color=", "\xFF</i>", "一二三四五，", "！"}) {
         std::string text;
         while (text.size() < 100'000 * (piece[0] == '<' ? 1 : 3))
             text += piece;

@@ -35,7 +35,8 @@ TEST_F(LocalizedTextTest, LabelsFollowTheLanguageAndTheFontAsTheirSwitchesSay)
 {
     const auto keyed = makeLabel(std::string(Links) + R"(, "m_LocalizationTextExtend": {"m_Key": "HI"})");
     const auto keyless = makeLabel(R"("m_Text": "own", "m_LocalizationTextExtend": {"m_ChangeFont": false})");
-    const auto off = makeLabel(R"("m_Text": "own", "m_LocalizationTextExtend": {"m_Key": "HI", "m_UseLocalization": false})");
+    const auto off =
+        makeLabel(R"("m_Text": "own", "m_LocalizationTextExtend": {"m_Key": "HI", "m_UseLocalization": false})");
     makeLabel(R"("m_LocalizationTextExtend": {"m_Key": "HI"})")->Owner()->DestroyNow();
     EXPECT_EQ(keyed->Text(), "你好");
     EXPECT_EQ(keyed->GetFont(), font);

@@ -16,7 +16,8 @@ protected:
     Ref<TextPro> makeEffectLabel(const std::string& effect, const std::string& fields = "")
     {
         return makeLabel(fields, R"("TextEffect": {"m_UseTextEffect": true, "m_TopColor": "#FF0000",
-            "m_MiddleColor": "#00FF00", "m_BottomColor": "#0000FF", )" + effect + "}");
+            "m_MiddleColor": "#00FF00", "m_BottomColor": "#0000FF", )" +
+                                     effect + "}");
     }
 
     static Ref<TextEffect> effectOf(const Ref<TextPro>& label) { return label->Owner()->GetComponent<TextEffect>(); }
@@ -25,7 +26,8 @@ protected:
 
 TEST_F(TextEffectTest, SpacingAddsUpAcrossLines)
 {
-    const auto mesh = meshOf(makeLabel(R"("m_TextSpacingExtend": {"m_UseTextSpacing": true, "m_TextSpacing": 2})"), "ab\nc");
+    const auto mesh =
+        meshOf(makeLabel(R"("m_TextSpacingExtend": {"m_UseTextSpacing": true, "m_TextSpacing": 2})"), "ab\nc");
     EXPECT_EQ(at(mesh[1]), Vector2(10, 100));
     EXPECT_EQ(at(mesh[7]), Vector2(12, 80));
     EXPECT_EQ(at(mesh[12]), Vector2(6, 80));
@@ -85,7 +87,8 @@ TEST_F(TextEffectTest, EachShadowLayerDoublesTheMeshWhileTheEffectIsOn)
 
 TEST_F(TextEffectTest, ThreeColoursCutTheGlyphButNotItsOutlineCopies)
 {
-    const auto label = makeEffectLabel(R"("m_GradientType": "ThreeColor", "m_EnableOutLine": true, "m_OutLineWidth": 2)");
+    const auto label =
+        makeEffectLabel(R"("m_GradientType": "ThreeColor", "m_EnableOutLine": true, "m_OutLineWidth": 2)");
     const auto mesh = meshOf(label, "a");
     ASSERT_EQ(mesh.size(), 4u * 4 + 8);
     const Vector2 offsets[] = {{-2, 2}, {2, 2}, {-2, -2}, {2, -2}};
@@ -104,7 +107,8 @@ TEST_F(TextEffectTest, ThreeColoursCutTheGlyphButNotItsOutlineCopies)
 
 TEST_F(TextEffectTest, TheGradientKeepsTheOutlinePartsQuadsWhole)
 {
-    const auto mesh = meshOf(makeEffectLabel(R"("m_GradientType": "TwoColor")", R"("m_TextOutlineExtend": {"m_UseOutline": true})"), "a");
+    const auto mesh = meshOf(
+        makeEffectLabel(R"("m_GradientType": "TwoColor")", R"("m_TextOutlineExtend": {"m_UseOutline": true})"), "a");
     ASSERT_EQ(mesh.size(), 5u * 4);
     EXPECT_EQ(at(mesh[16]), Vector2(0, 100));
     EXPECT_EQ(at(mesh[19]), Vector2(0, 80));
@@ -161,7 +165,8 @@ TEST_F(TextEffectTest, AlphaIsClampedAndGoesToABoundGradient)
 
     const std::string part = R"("m_TextEffectExtend": {"m_UseTextEffect": true, "m_GradientType": "TwoColor")";
     for (const bool isBound : {false, true}) {
-        const auto label = makeEffectLabel(R"("m_EnableOutLine": true)", part + (isBound ? R"(, "m_TextEffect": "."})" : "}"));
+        const auto label =
+            makeEffectLabel(R"("m_EnableOutLine": true)", part + (isBound ? R"(, "m_TextEffect": "."})" : "}"));
         meshOf(label, "a");
         label->SetOutLineColor(Green);
         label->SetTextAlpha(0.5f);

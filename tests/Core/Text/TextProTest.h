@@ -3,7 +3,6 @@
 #include "Core/UI/Text/TextPro.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Scene/Template.h"
-#include "Engine/Ui/Raycaster.h"
 #include "Support/EngineTest.h"
 #include "Support/FixedWidthFont.h"
 #include "Support/TestCanvas.h"
@@ -12,16 +11,15 @@ namespace Veltra::Core::UI {
 
 class TextProTest : public EngineTest {
 protected:
-    TextProTest() { canvas->AddComponent<Raycaster>(); }
-
     /// A label from a template, over the screen's (0, 0) to (100, 100) and with its origin there. Its lines are 20 high
     /// and hold ten Latin or five Chinese characters. `fields` and `others` are JSON members for it and its object.
     Ref<TextPro> makeLabel(const std::string& fields = "", const std::string& others = "")
     {
         const std::string path = "Label" + std::to_string(_templates++);
-        AddResource(path + ".template.json",
-                    R"({"anchor": [0, 0], "pivot": [0, 0], "size": [100, 100], "components": {"TextPro": {"m_FontSize": 20)" +
-                        (fields.empty() ? "" : ", " + fields) + "}" + (others.empty() ? "" : ", " + others) + "}}");
+        AddResource(
+            path + ".template.json",
+            R"({"anchor": [0, 0], "pivot": [0, 0], "size": [100, 100], "components": {"TextPro": {"m_FontSize": 20)" +
+                (fields.empty() ? "" : ", " + fields) + "}" + (others.empty() ? "" : ", " + others) + "}}");
         const auto loaded = Resources::Load<Template>(path);
         loaded->Root()->GetComponent<TextPro>()->SetFont(font);
         return loaded->Instantiate(canvas)->GetComponent<TextPro>();

@@ -69,9 +69,11 @@ TEST_F(LabelTest, DistanceFieldsStaySharpWhenMagnified)
 
 TEST_F(LabelTest, LinksAreHitByTheirCharactersAcrossLines)
 {
-    const Ref<SdfLabel> label = addLabel<SdfLabel>("12345678<link=\"a\">一二</link> <link=b>x</link>", 20, {50, 50, 100, 100});
+    const Ref<SdfLabel> label =
+        addLabel<SdfLabel>("12345678<link=\"a\">一二</link> <link=b>x</link>", 20, {50, 50, 100, 100});
     label->SetFont(FixedWidthFont<SdfFont>());
-    const std::pair<Vector2, int32_t> cases[] = {{{140, 140}, 0}, {{60, 120}, 0}, {{85, 120}, 1}, {{60, 140}, -1}, {{140, 120}, -1}};
+    const std::pair<Vector2, int32_t> cases[] = {
+        {{140, 140}, 0}, {{60, 120}, 0}, {{85, 120}, 1}, {{60, 140}, -1}, {{140, 120}, -1}};
     for (const auto& [point, link] : cases)
         EXPECT_EQ(label->FindLinkAt(point, nullptr), link) << point.x << ", " << point.y;
 }

@@ -30,7 +30,8 @@ Com_AutoSetImageSize::~Com_AutoSetImageSize()
     m_DirectHandle.Release();
 }
 
-void Com_AutoSetImageSize::SetSpriteAsync(std::string atlasPath, std::string spriteName, Action<> callback, Action<> failCallback)
+void Com_AutoSetImageSize::SetSpriteAsync(std::string atlasPath, std::string spriteName, Action<> callback,
+                                          Action<> failCallback)
 {
     if (!findImage()) {
         VLOG_ERROR("传入的Image为空");
@@ -44,7 +45,8 @@ void Com_AutoSetImageSize::SetSpriteAsync(std::string atlasPath, std::string spr
     }
 }
 
-void Com_AutoSetImageSize::SetSpriteAsync(const std::shared_ptr<Sprite>& sprite, Action<> callback, Action<> failCallback)
+void Com_AutoSetImageSize::SetSpriteAsync(const std::shared_ptr<Sprite>& sprite, Action<> callback,
+                                          Action<> failCallback)
 {
     if (!findImage()) {
         VLOG_ERROR("传入的Image为空");
@@ -175,7 +177,8 @@ Task<bool> Com_AutoSetImageSize::requestDirect(std::string atlasPath, std::strin
     co_return co_await loadDirect(request, useAutoSize);
 }
 
-std::optional<std::string> Com_AutoSetImageSize::directAddressOf(const std::string& atlasPath, const std::string& spriteName) const
+std::optional<std::string> Com_AutoSetImageSize::directAddressOf(const std::string& atlasPath,
+                                                                 const std::string& spriteName) const
 {
     if (atlasPath.empty() || spriteName.empty()) {
         VLOG_ERROR(logLine(atlasPath.empty() ? "atlasPath为空{0}" : "spriteName为空{0}", objectNote()));
@@ -185,8 +188,8 @@ std::optional<std::string> Com_AutoSetImageSize::directAddressOf(const std::stri
     try {
         return Format(atlasPath, spriteName);
     } catch (const FormatError& error) {
-        VLOG_ERROR(logLine("路径格式化失败(Direct), atlasPath: {0}, spriteName: {1}{2}, Error: {3}", atlasPath, spriteName,
-                           objectNote(), error.what()));
+        VLOG_ERROR(logLine("路径格式化失败(Direct), atlasPath: {0}, spriteName: {1}{2}, Error: {3}", atlasPath,
+                           spriteName, objectNote(), error.what()));
         return std::nullopt;
     }
 }
@@ -213,7 +216,8 @@ Task<bool> Com_AutoSetImageSize::loadDirect(Request request, bool useAutoSize)
         }
         restoreNote = reportDirectFailure(handle, request.Address);
     } catch (const std::exception& error) {
-        VLOG_ERROR(logLine("加载异常(Direct), address: {0}{1}, Error: {2}\n{3}", request.Address, objectNote(), error.what(), error));
+        VLOG_ERROR(logLine("加载异常(Direct), address: {0}{1}, Error: {2}\n{3}", request.Address, objectNote(),
+                           error.what(), error));
         restoreNote = "异常后恢复旧资源显示(Direct)";
     }
 
@@ -235,8 +239,8 @@ bool Com_AutoSetImageSize::isStillWanted(const Request& request) const
         return false;
     }
     if (request.Number != _newestRequest) {
-        VLOG_WARNING(logLine("检测到竞态条件(Direct)，跳过旧请求, oldAddress: {0}, pendingAddress: {1}{2}", request.Address,
-                             m_PendingAddress, objectNote()));
+        VLOG_WARNING(logLine("检测到竞态条件(Direct)，跳过旧请求, oldAddress: {0}, pendingAddress: {1}{2}",
+                             request.Address, m_PendingAddress, objectNote()));
         return false;
     }
     return true;
@@ -252,7 +256,8 @@ void Com_AutoSetImageSize::keepDirectHandle(const ContentHandle& handle, const s
 }
 
 /// Answers what to say if the old sprite has to be put back.
-std::string_view Com_AutoSetImageSize::reportDirectFailure(const ContentHandle& handle, const std::string& address) const
+std::string_view Com_AutoSetImageSize::reportDirectFailure(const ContentHandle& handle,
+                                                           const std::string& address) const
 {
     if (handle.IsSucceeded()) {
         VLOG_ERROR(logLine("Sprite为null(Direct), address: {0}{1}", address, objectNote()));

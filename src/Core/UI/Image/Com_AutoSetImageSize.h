@@ -8,11 +8,11 @@
 
 namespace Veltra::Core::UI {
 
-/// Puts a sprite, loaded by address, on the image of its object, and resizes that image: to the sprite's native size, or
-/// so that its longer side has a set length. An address is `Format(atlasPath, spriteName)`.
+/// Puts a sprite, loaded by address, on the image of its object, and resizes that image: to the sprite's native size,
+/// or so that its longer side has a set length. An address is `Format(atlasPath, spriteName)`.
 ///
-/// The newest request decides what is shown, however the loads overtake each other. `callback` runs when a request ends,
-/// also one that was superseded; after a failure `failCallback` follows it, and the image keeps its sprite.
+/// The newest request decides what is shown, however the loads overtake each other. `callback` runs when a request
+/// ends, also one that was superseded; after a failure `failCallback` follows it, and the image keeps its sprite.
 class Com_AutoSetImageSize : public Component {
 public:
     static constexpr const char* SPRITE_SLOT = "autoSetSprite";
@@ -21,7 +21,8 @@ public:
 
     /// Loads through `AssetLink`, which holds the sprite for the object. If the object is destroyed first, neither
     /// callback runs. Throws `FormatError` for a malformed `atlasPath`.
-    void SetSpriteAsync(std::string atlasPath, std::string spriteName, Action<> callback = {}, Action<> failCallback = {});
+    void SetSpriteAsync(std::string atlasPath, std::string spriteName, Action<> callback = {},
+                        Action<> failCallback = {});
 
     /// Shows a sprite that is already loaded. None is a failure.
     void SetSpriteAsync(const std::shared_ptr<Sprite>& sprite, Action<> callback = {}, Action<> failCallback = {});

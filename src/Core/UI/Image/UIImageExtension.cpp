@@ -14,7 +14,8 @@ void SetSpriteAsync(const Ref<Image>& img, std::string atlasPath, std::string sp
         return;
     }
     SceneObjectExtension::GetOrAddComponent<UI::Com_AutoSetImageSize>(img->Owner())
-        ->SetSpriteAsyncDirect(std::move(atlasPath), std::move(spriteName), std::move(callBack), std::move(failCallback))
+        ->SetSpriteAsyncDirect(std::move(atlasPath), std::move(spriteName), std::move(callBack),
+                               std::move(failCallback))
         .Forget();
 }
 

@@ -67,9 +67,11 @@ LinkedText ParseLinks(std::string_view text)
             continue;
 
         const std::string_view before = text.substr(copied, tagStart - copied);
-        const std::string_view display = text.substr(displayStart, scanner.Position() - ClosingTag.size() - displayStart);
+        const std::string_view display =
+            text.substr(displayStart, scanner.Position() - ClosingTag.size() - displayStart);
         const int32_t start = visible.Add(before).Count();
-        result.Links.push_back({std::string(id), start, start + VisibleCounter().Add(display).Count(), {}, std::string(display)});
+        result.Links.push_back(
+            {std::string(id), start, start + VisibleCounter().Add(display).Count(), {}, std::string(display)});
         visible.Add(display);
         result.Text.append(before).append(display);
         copied = scanner.Position();

@@ -10,10 +10,11 @@
 
 namespace Veltra::Core::UI {
 
-/// Gives each character of the label on its object a vertical gradient and an outline, and runs the label's shadow part.
+/// Gives each character of the label on its object a vertical gradient and an outline, and runs the label's shadow
+/// part.
 ///
-/// The outline is four shifted copies of each character, unless `SetShaderOutLine` asks for the rounder one that a shader
-/// draws. The setters without a comment only store their value; `Refresh` shows it.
+/// The outline is four shifted copies of each character, unless `SetShaderOutLine` asks for the rounder one that a
+/// shader draws. The setters without a comment only store their value; `Refresh` shows it.
 class TextEffect : public MeshModifier {
 public:
     static constexpr std::string_view OutLineShaderName = "TextPro/Text";

@@ -21,7 +21,8 @@ public:
     /// None until the template or `SaveSerializeData` has set it.
     const Ref<TextEffect>& GetTextEffect() const { return m_TextEffect; }
 
-    /// Refers to the `TextEffect` on the label's object, adding one when there is none. Does nothing while switched off.
+    /// Refers to the `TextEffect` on the label's object, adding one when there is none. Does nothing while switched
+    /// off.
     void SaveSerializeData(const Ref<TextPro>& textPro);
 
     void SetAlpha(float alpha);

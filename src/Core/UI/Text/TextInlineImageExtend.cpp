@@ -17,7 +17,8 @@ constexpr size_t MaxAnimationFrames = 64;
 
 /// Child `index` of a pool, made when the pool is too short or someone has destroyed it.
 template <class T>
-Ref<T> pooledChild(std::vector<Ref<T>>& pool, size_t index, std::string_view namePattern, const Ref<SceneObject>& parent)
+Ref<T> pooledChild(std::vector<Ref<T>>& pool, size_t index, std::string_view namePattern,
+                   const Ref<SceneObject>& parent)
 {
     pool.resize(std::max(pool.size(), index + 1));
     if (!pool[index]) {
@@ -208,7 +209,8 @@ void TextInlineImageExtend::setUpAnimation(const Ref<Image>& image, const Inline
     if (frames.size() < 2)
         return;
     if (!_animDriver)
-        _animDriver = SceneObject::Create("InlineImgAnimDriver", _textPro->Owner())->AddComponent<InlineImageAnimDriver>();
+        _animDriver =
+            SceneObject::Create("InlineImgAnimDriver", _textPro->Owner())->AddComponent<InlineImageAnimDriver>();
     _animDriver->AddAnimation(image, std::move(frames), element.AnimFps);
 }
 

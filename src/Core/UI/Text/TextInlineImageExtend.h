@@ -15,7 +15,8 @@ struct LayoutRun;
 /// The part of a label that mixes its text with sprites: `Costs <img=coin/>20`; see `ParseInlineImages`.
 ///
 /// While it is on, the label draws nothing itself. Pooled children show the pieces, with the label's font, size, style
-/// and colour but none of its mesh effects. The frames of an animated image "coin" are the sprites "coin_0", "coin_1"...
+/// and colour but none of its mesh effects. The frames of an animated image "coin" are the sprites "coin_0",
+/// "coin_1"...
 class TextInlineImageExtend {
 public:
     /// With the image's click identifier. Raised on the press, not on the release.
@@ -95,7 +96,8 @@ private:
     std::optional<LayoutSnapshot> _lastLayout;
 
     // The last four are declared so that a copy of the label takes over the copies of the children.
-    VELTRA_FIELDS(TextInlineImageExtend, (), m_UseInlineImage, m_SpriteAtlas, _sourceText, _imagePool, _textPool, _animDriver)
+    VELTRA_FIELDS(TextInlineImageExtend, (), m_UseInlineImage, m_SpriteAtlas, _sourceText, _imagePool, _textPool,
+                  _animDriver)
 };
 
 } // namespace Veltra::Core::UI

@@ -41,7 +41,10 @@ TextureSteps textureStepsOf(std::span<const Vertex> triangle)
         Vector2 InTexture;
 
         float Length() const { return glm::length(Along); }
-        Vector2 StepTowards(float component) const { return InTexture / std::min(Length(), MaxEdgeLength) * (component > 0 ? 1.0f : -1.0f); }
+        Vector2 StepTowards(float component) const
+        {
+            return InTexture / std::min(Length(), MaxEdgeLength) * (component > 0 ? 1.0f : -1.0f);
+        }
     };
     Edge across{triangle[1].Position - triangle[0].Position, triangle[1].Uv0 - triangle[0].Uv0};
     Edge upright{triangle[2].Position - triangle[1].Position, triangle[2].Uv0 - triangle[1].Uv0};

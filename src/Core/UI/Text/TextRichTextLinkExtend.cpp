@@ -68,7 +68,8 @@ std::optional<std::string> TextRichTextLinkExtend::TryGetLinkAtPosition(Vector2 
         return std::nullopt;
     // The label may have moved since its mesh was built.
     UpdateLinkBounds();
-    const auto hit = std::ranges::find_if(m_LinkInfos, [&](const LinkInfo& link) { return link.bounds.Contains(screenPoint); });
+    const auto hit =
+        std::ranges::find_if(m_LinkInfos, [&](const LinkInfo& link) { return link.bounds.Contains(screenPoint); });
     if (hit == m_LinkInfos.end())
         return std::nullopt;
     std::string id = hit->id;

@@ -27,7 +27,7 @@ void TextShadowExtend::PopulateMesh(MeshBuilder& mesh, const Transform& rect) co
 {
     if (!m_UseShadow)
         return;
-    const MeshEffects::CornerBlend corners{rect.GetRect(), m_ShadowColorTopLeft, m_ShadowColorTopRight,
+    const MeshEffects::CornerBlend corners{rect.GetRect(),          m_ShadowColorTopLeft,     m_ShadowColorTopRight,
                                            m_ShadowColorBottomLeft, m_ShadowColorBottomRight, m_VertexColorOffset};
     std::vector<Vertex> triangles;
     mesh.GetTriangleList(triangles);

@@ -72,9 +72,9 @@ private:
     int32_t m_BlurSamples = 4;
     Vector2 m_VertexColorOffset;
 
-    VELTRA_FIELDS(TextShadowExtend, (), m_UseShadow, m_ShadowColorTopLeft, m_ShadowColorTopRight, m_ShadowColorBottomLeft,
-                  m_ShadowColorBottomRight, m_EffectDistance, m_Sharpness, m_UseSharpness, m_BlurRadius, m_UseBlur,
-                  m_BlurSamples, m_VertexColorOffset)
+    VELTRA_FIELDS(TextShadowExtend, (), m_UseShadow, m_ShadowColorTopLeft, m_ShadowColorTopRight,
+                  m_ShadowColorBottomLeft, m_ShadowColorBottomRight, m_EffectDistance, m_Sharpness, m_UseSharpness,
+                  m_BlurRadius, m_UseBlur, m_BlurSamples, m_VertexColorOffset)
 };
 
 } // namespace Veltra::Core::UI

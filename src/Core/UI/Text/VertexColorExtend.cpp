@@ -8,8 +8,8 @@ void VertexColorExtend::PopulateMesh(MeshBuilder& mesh, const Transform& rect, C
 {
     if (!m_UseVertexColor)
         return;
-    const MeshEffects::CornerBlend corners{rect.GetRect(), m_VertexTopLeft, m_VertexTopRight, m_VertexBottomLeft,
-                                           m_VertexBottomRight, m_VertexColorOffset};
+    const MeshEffects::CornerBlend corners{rect.GetRect(),     m_VertexTopLeft,     m_VertexTopRight,
+                                           m_VertexBottomLeft, m_VertexBottomRight, m_VertexColorOffset};
     for (Vertex& vertex : mesh.Vertices()) {
         const Color blend = corners.At(vertex.Position);
         if (m_VertexColorFilter == ColorFilterType::Additive)

@@ -130,7 +130,7 @@ void GlPrograms::DeclareVertexLayout()
         {4, offsetof(ScreenVertex, Color)},    {4, offsetof(ScreenVertex, Uv0)},
         {4, offsetof(ScreenVertex, Uv1)},      {4, offsetof(ScreenVertex, Uv2)},
         {4, offsetof(ScreenVertex, Uv3)},      {4, offsetof(ScreenVertex, Tangent)},
-        {3, offsetof(ScreenVertex, Normal)}, {1, offsetof(ScreenVertex, PixelsPerUnit)},
+        {3, offsetof(ScreenVertex, Normal)},   {1, offsetof(ScreenVertex, PixelsPerUnit)},
     };
     for (GLuint location = 0; const auto& attribute : Attributes) {
         glEnableVertexAttribArray(location);
