@@ -43,8 +43,6 @@ WebRequestOptions optionsFor(const std::string& url, const HttpData& data)
         if (!options.Headers.Find("Content-Type"))
             options.Headers.Set("Content-Type", "application/x-www-form-urlencoded");
     }
-    // A server may think in silence for as long as the caller has agreed to wait.
-    options.StallLimit = std::max(options.StallLimit, options.Timeout);
     return options;
 }
 
