@@ -1,5 +1,7 @@
 #include "Core/Event/EventCenter.h"
 
+#include <cstring>
+
 namespace Veltra::Core {
 namespace {
 
@@ -13,6 +15,25 @@ struct Nested {
 };
 
 } // namespace
+
+// Hashing is much of what an emit costs. Names come from the game's own code, so a plain one, a word at a time, will
+// do.
+size_t EventCenter::NameHash::operator()(std::string_view name) const
+{
+    constexpr uint64_t Multiplier = 0x9E3779B97F4A7C15;
+    uint64_t hash = name.size();
+    uint64_t word = 0;
+    if (name.size() < sizeof word) {
+        for (const char c : name)
+            hash = hash << 8 | static_cast<unsigned char>(c);
+        return hash;
+    }
+    for (size_t at = 0; at < name.size(); at += sizeof word) {
+        std::memcpy(&word, name.data() + std::min(at, name.size() - sizeof word), sizeof word);
+        hash = (hash ^ word) * Multiplier;
+    }
+    return hash;
+}
 
 EventCenter& EventCenter::I()
 {

@@ -72,8 +72,9 @@ private:
     friend class RunState<EventCenter>;
     using Channel = std::unique_ptr<const EventChannel>;
 
-    struct NameHash : std::hash<std::string_view> {
+    struct NameHash {
         using is_transparent = void;
+        size_t operator()(std::string_view name) const;
     };
 
     template <class T>
