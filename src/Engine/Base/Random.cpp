@@ -1,6 +1,6 @@
 #include "Engine/Base/Random.h"
 
-#include <fmt/format.h>
+#include "Engine/Base/Format.h"
 
 #include <cmath>
 #include <random>
@@ -45,7 +45,7 @@ uint64_t Bits()
 
 std::string HexId()
 {
-    return fmt::format("{:016x}{:016x}", Bits(), Bits());
+    return Format("{0:x16}{1:x16}", Bits(), Bits());
 }
 
 void Seed(uint64_t seed)

@@ -1,10 +1,10 @@
 #include "Engine/Render/ImageFile.h"
 
 #include "Engine/Base/Errors.h"
+#include "Engine/Base/Format.h"
 #include "Engine/Render/ImageHeader.h"
 
 #include <SDL_image.h>
-#include <fmt/core.h>
 
 #include <cstring>
 #include <limits>
@@ -33,7 +33,7 @@ Surface decodeSurface(std::string_view bytes, const ImageHeader& header)
     const Vector2 pixels = glm::ceil(header.Size * header.Scale);
     if (!(header.Scale > 0) || std::min(pixels.x, pixels.y) < 1 || std::max(pixels.x, pixels.y) > Texture::MaxSide)
         throw FormatError(
-            fmt::format("it is {}x{} pixels, and a side must be 1 to {}", pixels.x, pixels.y, Texture::MaxSide));
+            Format("it is {0}x{1} pixels, and a side must be 1 to {2}", pixels.x, pixels.y, Texture::MaxSide));
     if (bytes.size() > std::numeric_limits<int>::max())
         throw FormatError("the file is too large");
 
@@ -88,7 +88,7 @@ std::string writtenBy(Save save)
     };
     stream.seek = [](SDL_RWops* self, Sint64, int) { return self->size(self); };
     if (save(&stream) != 0)
-        throw Error(fmt::format("Cannot encode the picture: {}", SDL_GetError()));
+        throw Error(Format("Cannot encode the picture: {0}", SDL_GetError()));
     return bytes;
 }
 
@@ -99,7 +99,7 @@ std::shared_ptr<Texture> Decode(std::string_view bytes, std::string_view name)
     try {
         return DecodeSprite(bytes)->GetTexture();
     } catch (const Error& error) {
-        throw FormatError(fmt::format("Cannot read the image \"{}\": {}", name, error.what()));
+        throw FormatError(Format("Cannot read the image \"{0}\": {1}", name, error.what()));
     }
 }
 

@@ -1,9 +1,8 @@
 #include "Engine/Render/ImageHeader.h"
 
 #include "Engine/Base/Errors.h"
+#include "Engine/Base/Format.h"
 #include "Engine/Base/Strings.h"
-
-#include <fmt/core.h>
 
 #include <cctype>
 
@@ -75,7 +74,7 @@ Vector4 numbersOf(std::string_view tag, std::string_view name, size_t count, Vec
         const auto number =
             words.size() == count ? Strings::Parse<float>(Strings::TrimEnd(words[i], "px")) : std::nullopt;
         if (!number || !std::isfinite(*number))
-            throw FormatError(fmt::format("its {} must be {} plain number(s)", name, count));
+            throw FormatError(Format("its {0} must be {1} plain number(s)", name, count));
         numbers[static_cast<int>(i)] = *number;
     }
     return numbers;

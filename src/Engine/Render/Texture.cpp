@@ -1,8 +1,7 @@
 #include "Engine/Render/Texture.h"
 
 #include "Engine/Base/Errors.h"
-
-#include <fmt/core.h>
+#include "Engine/Base/Format.h"
 
 #include <algorithm>
 
@@ -12,7 +11,7 @@ Texture::Texture(int32_t width, int32_t height, PixelFormat format) : _width(wid
 {
     if (std::min(width, height) < 1 || std::max(width, height) > MaxSide)
         throw ArgumentError(
-            fmt::format("A texture cannot be {}x{} pixels; a side is 1 to {}.", width, height, MaxSide));
+            Veltra::Format("A texture cannot be {0}x{1} pixels; a side is 1 to {2}.", width, height, MaxSide));
     _bytes.resize(offsetOf(0, height));
 }
 
@@ -49,8 +48,8 @@ Color Texture::Sample(float u, float v) const
 std::shared_ptr<Texture> Texture::Crop(int32_t x, int32_t y, int32_t width, int32_t height) const
 {
     if (x < 0 || y < 0 || width > _width - x || height > _height - y)
-        throw OutOfRangeError(
-            fmt::format("The block {}x{} at ({}, {}) leaves a {}x{} texture.", width, height, x, y, _width, _height));
+        throw OutOfRangeError(Veltra::Format("The block {0}x{1} at ({2}, {3}) leaves a {4}x{5} texture.", width, height,
+                                             x, y, _width, _height));
     auto block = std::make_shared<Texture>(width, height, _format);
     for (int32_t row = 0; row < height; ++row)
         std::copy_n(&_bytes[offsetOf(x, y + row)], block->offsetOf(width, 0), &block->_bytes[block->offsetOf(0, row)]);
