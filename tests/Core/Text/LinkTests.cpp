@@ -1,5 +1,6 @@
 #include "Core/UI/Text/TextProRichTextLinkHandler.h"
 #include "Engine/Base/Format.h"
+#include "Engine/Base/Utf.h"
 #include "Support/Pointer.h"
 #include "TextProTest.h"
 
@@ -21,7 +22,10 @@ TEST_F(LineHeadTest, PunctuationTakesTheCharacterBeforeItToTheNextLine)
     };
     const auto label = makeLabel();
     for (const auto& [text, processed] : cases)
-        EXPECT_EQ(TextCJKLineBreakExtend::Process(text, label), processed);
+        EXPECT_EQ(TextCJKLineBreakExtend::Process(text, label->LayoutSettings()), processed);
+
+    label->SetText("一二三四五，六七八。");
+    EXPECT_EQ(label->PreferredHeight(), 3 * 20);
 
     meshOf(label, "一二三四五。");
     EXPECT_EQ(label->Layout().Lines()[0].Width, 80);
@@ -123,7 +127,7 @@ TEST_F(LinkTest, AHundredThousandCharactersOfBrokenMarkUpAreLaidOut)
     for (const char* piece : {"<", "<link id='a'>", "<link id=\"<link  ", "<link id='a'>x</link><",
                               "<img=", "<img=a b=c ", "<b><size=9><color=", "\xFF</i>", "一二三四五，", "！"}) {
         std::string text;
-        while (text.size() < 100'000 * (piece[0] == '<' ? 1 : 3))
+        for (size_t count = 0; count < 100'000; count += Utf::CodePointCount(piece))
             text += piece;
         withImages->SetText(text);
         EXPECT_FALSE(meshOf(label, text).empty()) << piece;

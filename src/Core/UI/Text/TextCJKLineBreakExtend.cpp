@@ -1,6 +1,7 @@
 #include "Core/UI/Text/TextCJKLineBreakExtend.h"
 
 #include "Engine/Base/Utf.h"
+#include "Engine/Text/TextLayout.h"
 
 #include <algorithm>
 #include <optional>
@@ -45,17 +46,14 @@ std::u32string withBreaksMoved(std::u32string_view text, std::span<const TextLin
 
 } // namespace
 
-std::string TextCJKLineBreakExtend::Process(const std::string& input, const Ref<Label>& label)
+std::string TextCJKLineBreakExtend::Process(const std::string& input, const TextSettings& settings)
 {
-    if (!label || label->HorizontalOverflow() != HorizontalFit::Wrap)
+    if (settings.HorizontalOverflow != HorizontalFit::Wrap || settings.Area.IsEmpty())
         return input;
-    if (label->RichText() && input.find('<') != std::string::npos)
+    if (settings.Tags != MarkUpTags::None && input.find('<') != std::string::npos)
         return input;
     std::u32string codePoints = Utf::ToCodePoints(input);
     if (std::ranges::none_of(codePoints, isForbidden))
-        return input;
-    const TextSettings settings = label->LayoutSettings();
-    if (settings.Area.IsEmpty())
         return input;
 
     std::string text = input;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Fields.h"
-#include "Engine/Text/Label.h"
+#include "Engine/Text/TextSettings.h"
 
 #include <string>
 #include <vector>
@@ -19,8 +19,8 @@ public:
     void SetUseCJKLineBreak(bool use) { m_UseCJKLineBreak = use; }
 
     /// `input` with a line feed before each character that has to move down with the punctuation after it, when laid
-    /// out like the label. Rich text that holds a '<' is left as it is.
-    static std::string Process(const std::string& input, const Ref<Label>& label);
+    /// out with `settings`. Rich text that holds a '<' is left as it is.
+    static std::string Process(const std::string& input, const TextSettings& settings);
 
     /// The code points of `input` before which `Process` put a line feed to make `processed`, in ascending order.
     static std::vector<int> InsertedLineFeeds(std::string_view input, std::string_view processed);

@@ -5,6 +5,8 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneObject.h"
 
+#include <limits>
+
 namespace Veltra::Core::UI {
 
 VELTRA_REGISTER(TextProBase)
@@ -71,6 +73,14 @@ void TextProBase::StopInlineImagePreviewInEditor()
     SetVerticesDirty();
 }
 
+float TextProBase::PreferredHeight()
+{
+    TextSettings settings = LayoutSettings();
+    settings.BestFit = false;
+    settings.Area.height = std::numeric_limits<float>::max();
+    return TextLayout::PreferredHeight(shownText(settings), LayoutSettings());
+}
+
 void TextProBase::OnWake()
 {
     if (m_TextEffectExtend.UseTextEffect() && !Owner()->GetComponent<TextEffect>())
@@ -100,7 +110,7 @@ void TextProBase::OnDestroy()
 
 void TextProBase::OnPopulateMesh(MeshBuilder& mesh)
 {
-    const std::string shown = Application::IsPlaying() ? TextCJKLineBreakExtend::Process(Text(), this) : Text();
+    const std::string shown = shownText(LayoutSettings());
     populateWith(shown, mesh);
 
     m_TextSpacingExtend.PopulateMesh(mesh);
@@ -111,6 +121,11 @@ void TextProBase::OnPopulateMesh(MeshBuilder& mesh)
         m_RichTextLinkExtend.SetInsertedLineFeeds(TextCJKLineBreakExtend::InsertedLineFeeds(Text(), shown));
         m_RichTextLinkExtend.UpdateLinkBounds();
     }
+}
+
+std::string TextProBase::shownText(const TextSettings& settings) const
+{
+    return Application::IsPlaying() ? TextCJKLineBreakExtend::Process(Text(), settings) : Text();
 }
 
 } // namespace Veltra::Core::UI

@@ -36,6 +36,9 @@ public:
     void PreviewInlineImageInEditor();
     void StopInlineImagePreviewInEditor();
 
+    /// Counts the lines that moving punctuation adds, so that a label of this height shows its whole text.
+    float PreferredHeight() override;
+
     TextSpacingExtend& GetTextSpacingExtend() { return m_TextSpacingExtend; }
     VertexColorExtend& GetVertexColorExtend() { return m_VertexColorExtend; }
     TextShadowExtend& TextShadowHandler() { return m_TextShadowExtend; }
@@ -52,6 +55,8 @@ protected:
     void OnPopulateMesh(MeshBuilder& mesh) override;
 
 private:
+    std::string shownText(const TextSettings& settings) const;
+
     /// For tools; the label never reads it.
     std::string winName;
     TextSpacingExtend m_TextSpacingExtend;
