@@ -1,12 +1,94 @@
+#include "SignIn.h"
+#include "Tables.h"
+#include "TextProvider.h"
+#include "UI_Home.h"
+
+#include "AOT/AOTEntry.h"
+#include "Config/TableCfgSystem.h"
+#include "Core/Asset/AssetLink.h"
+#include "Core/Audio/AudioMgr.h"
+#include "Core/Localization/LocalizationSystem.h"
 #include "Core/Logger/VLogger.h"
+#include "Core/Window/Setting/WindowSetting.h"
+#include "Core/Window/WindowMgr.h"
+#include "Engine/Async/Wait.h"
+#include "Engine/Content/Resources.h"
 #include "Engine/Modules/Module.h"
 
 namespace HotUpdate {
 
+using namespace Veltra;
+using namespace Veltra::Core;
+using AOT::AOTEntry;
+using FrameConfig::TableCfgSystem;
+
+namespace {
+
+/// Without a mixer, the master and sound volumes have no effect.
+void setUpAudio()
+{
+    const auto mixer = Resources::Load<AudioMixer>("Audio/Main");
+    AudioMgr::I().SetAudioMixer(mixer, mixer->FindGroup("Music"), mixer->FindGroup("Sound"),
+                                mixer->FindGroup("Priority"), mixer->FindGroup("Ambient"));
+}
+
+Task<> loadContent(Ref<SceneObject> game)
+{
+    const auto windows = co_await AssetLink::LoadAsync<TextAsset>("Windows", game);
+    WindowSetting::Required().RegisterABWindowData(windows->Text());
+
+    const auto tables = FrameConfig::ResolverOf<Config::Item, Config::Text>();
+    co_await WithCancellation(TableCfgSystem::I().LoadAllConfigsFromBundleByLabelAsync("Tables", tables),
+                              game->DestructionToken());
+    LocalizationSystem::I().UseLocalizationProvider(std::make_shared<TextProvider>()).LoadLanguageConfig();
+    LocalizationSystem::I().LoadFont().Forget();
+}
+
+/// Every wait here ends cancelled once `game` is destroyed, so that nothing of this run goes on after a re-launch.
+Task<> start(Ref<SceneObject> game)
+{
+    const CancellationToken restarted = game->DestructionToken();
+    setUpAudio();
+    co_await loadContent(game);
+
+    AOTEntry::I().UpdateLoadingProgress(0.6f, "signing in");
+    co_await SignInAsync(restarted);
+    AOTEntry::I().UpdateLoadingProgress(1, "signed in");
+    VLOG_INFO("[Sample] signed in");
+
+    // Lets the player see the bar reach its end.
+    co_await Delay(0.3f, Clock::Scaled, restarted);
+    if (co_await WithCancellation(WindowMgr::I().OpenWindow<UI_Home>(), restarted)) {
+        AOTEntry::I().DestroyUILaunch();
+        AudioMgr::I().PlayMusic();
+    }
+}
+
+void cleanUp(const Ref<SceneObject>& game)
+{
+    if (game)
+        game->DestroyNow();
+    // By name too, in case it is still loading.
+    WindowMgr::I().CloseWindow<UI_Home>();
+    WindowMgr::I().CloseAllWindow();
+    AudioMgr::I().StopMusic();
+    TableCfgSystem::I().ClearAllConfigs();
+}
+
+} // namespace
+
 /// Where the launcher hands over, after the first launch and after every re-launch.
 class HotUpdateEntry {
 public:
-    static void Run() { VLOG_INFO("[Sample] running"); }
+    static void Run()
+    {
+        VLOG_INFO("[Sample] running");
+        AOTEntry::I().InitStastisticsSystem();
+
+        const Ref<SceneObject> game = SceneObject::Create("Sample");
+        AOTEntry::I().OnRestartGame.Add([game] { cleanUp(game); });
+        start(game).Forget();
+    }
 };
 
 } // namespace HotUpdate
