@@ -22,6 +22,7 @@
 #include "Core/Manager/SceneMgr.h"
 #include "Core/Timer/TimerMgr.h"
 #include "Core/Touch/TouchTransition.h"
+#include "Core/UI/Agreement/AgreementFacade.h"
 #include "Core/Window/WindowMgr.h"
 #include "Engine/Host/FrameLoop.h"
 #include "Service/Behavior/BehaviorService.h"
@@ -106,6 +107,9 @@ void AOTEntry::initFrameManager()
     Owner()->AddComponent<AudioMgr>()->Init();
 
     TouchTransition::OnPlayClickSound() = [](const std::string& soundName) { AudioMgr::I().PlaySound(soundName); };
+    AgreementFacade::OnWebOpener() = [](const std::string& url, const std::string& title) {
+        VSDKSystem::Device().OpenWebUrl(url, title, OpenWebUrlType::Webview);
+    };
 
     LocalizationSystem::I().UseLocalizationProvider(std::make_shared<AOTLocalizationProvider>()).LoadLanguageConfig();
     LocalStorageSystem::InitProvider(std::make_shared<AOTLocalStorageProvider>());

@@ -1,0 +1,50 @@
+#include "Core/UI/Agreement/RemoteImageLoader.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Net/WebRequest.h"
+#include "Engine/Render/ImageFile.h"
+
+namespace Veltra::Core {
+
+Task<std::shared_ptr<Texture>> RemoteImageLoader::LoadTextureAsync(std::string url)
+{
+    if (url.empty())
+        co_return nullptr;
+    if (const auto cached = _textureCache.find(url); cached != _textureCache.end())
+        co_return cached->second;
+    if (const auto pending = _pendingRequests.find(url); pending != _pendingRequests.end())
+        co_return co_await Task(pending->second);
+
+    const auto download = DownloadTextureAsync(url);
+    _pendingRequests.emplace(url, download);
+    download.WhenDone({this, [this, url, download] {
+                           _pendingRequests.erase(url);
+                           if (download.IsSucceeded() && download.Result())
+                               _textureCache[url] = download.Result();
+                       }});
+    co_return co_await download;
+}
+
+Task<std::shared_ptr<Sprite>> RemoteImageLoader::LoadSpriteAsync(std::string url)
+{
+    const auto texture = co_await LoadTextureAsync(std::move(url));
+    co_return texture ? std::make_shared<Sprite>(texture) : nullptr;
+}
+
+Task<std::shared_ptr<Texture>> RemoteImageLoader::DownloadTextureAsync(std::string url)
+{
+    WebRequest request({.Url = url});
+    const WebResponse response = co_await request.Send();
+    if (!response.IsSuccess()) {
+        Log::Error("[RemoteImageLoader] 下载图片失败: " + url + ", error: " + response.ErrorText);
+        co_return nullptr;
+    }
+    try {
+        co_return ImageFile::Decode(response.Body, url);
+    } catch (const FormatError&) {
+        Log::Error("[RemoteImageLoader] 解析图片失败: " + url);
+    }
+    co_return nullptr;
+}
+
+} // namespace Veltra::Core

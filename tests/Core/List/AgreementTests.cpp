@@ -1,0 +1,87 @@
+#include "Core/UI/Agreement/AgreementFacade.h"
+#include "Core/UI/Agreement/RemoteImageLoader.h"
+#include "Core/UI/Agreement/UI_Agreement.h"
+#include "Core/Window/WindowMgr.h"
+#include "Engine/Render/ImageFile.h"
+#include "Support/Pointer.h"
+#include "Support/TestServer.h"
+#include "Support/WindowSceneTest.h"
+
+namespace Veltra::Core {
+namespace {
+
+class Agreements : public WindowSceneTest {
+protected:
+    Agreements()
+    {
+        AddResource("Settings/AgreementSetting.json", R"({"BaseUrl": ")" + cdn.Url("/a//") + R"(", "Configs": [
+            {"Type": "User", "Count": 9, "Height": 800, "Folder": "user", "ShowType": 2},
+            {"Type": "Privacy", "ShowWebUrl": "https://example.test/privacy"}]})");
+        // A page's width tells which one it is.
+        for (int page = 0; page < 9; ++page)
+            cdn.Answer(Format("/a/user/{0}.jpg", page), TestReply::Ok(ImageFile::EncodeJpeg(Texture(100 + page, 8))));
+    }
+
+    static Ref<ScrollList> scroller() { return WindowMgr::I().GetWindow<UI_Agreement>()->UIComp()->Scroller; }
+
+    /// Waits for the page's picture.
+    static float widthOfPage(int page)
+    {
+        const auto image = scroller()->GetCellViewAtDataIndex(page)->Owner()->GetComponentInChildren<Image>();
+        StepUntil([&] { return image->IsEnabled(); });
+        return image->GetTransform()->Size().x;
+    }
+
+    TestServer cdn;
+};
+
+TEST_F(Agreements, TheViewerDownloadsEachPageOnceAndDropsLateOnes)
+{
+    cdn.Hold();
+    AgreementFacade::ShowUser();
+    Settle();
+    scroller()->ReloadData(1);
+    const auto oldest = RemoteImageLoader::I().LoadTextureAsync(cdn.Url("/a/user/0.jpg"));
+    cdn.Release();
+    Await(oldest);
+    EXPECT_EQ(widthOfPage(7), 107);
+    EXPECT_EQ(widthOfPage(8), 108);
+
+    scroller()->ReloadData(0);
+    EXPECT_EQ(widthOfPage(0), 100);
+    EXPECT_EQ(widthOfPage(1), 101);
+    EXPECT_EQ(cdn.Requests().size(), 4u);
+
+    Pointer::Tap({5, 5});
+    EXPECT_FALSE(WindowMgr::I().IsWindowExistsOrLoading<UI_Agreement>());
+    AgreementFacade::ShowUser();
+    AgreementFacade::Hide();
+    StepUntil([&] { return cdn.Requests().size() == 6; });
+    Await(RemoteImageLoader::I().LoadTextureAsync(cdn.Url("/a/user/0.jpg")));
+}
+
+TEST_F(Agreements, AFailedPictureIsLoggedAndNotCached)
+{
+    cdn.AnswerOnce("/a/user/0.jpg", TestReply::Failure(404));
+    cdn.AnswerOnce("/a/user/0.jpg", TestReply::Ok("<html>"));
+    const auto load = [&] { return Await(RemoteImageLoader::I().LoadSpriteAsync(cdn.Url("/a/user/0.jpg"))); };
+    EXPECT_EQ(load(), nullptr);
+    EXPECT_EQ(load(), nullptr);
+    EXPECT_NE(load(), nullptr);
+    EXPECT_EQ(Logged("下载图片失败"), 1);
+    EXPECT_EQ(Logged("解析图片失败"), 1);
+}
+
+TEST_F(Agreements, AWebAgreementNeedsTheOpener)
+{
+    AgreementFacade::ShowChildren();
+    EXPECT_EQ(Logged("Children 配置为网页展示", LogLevel::Error), 1);
+
+    std::string opened;
+    AgreementFacade::OnWebOpener() = [&](auto& url, auto& title) { opened = url + " " + title; };
+    AgreementFacade::ShowPrivacy();
+    EXPECT_EQ(opened, "https://example.test/privacy noConfig");
+}
+
+} // namespace
+} // namespace Veltra::Core
