@@ -55,7 +55,8 @@ double secondsPerScrollingFrame(int32_t count)
     return seconds;
 }
 
-const Measure longList{"list_100k_vs_100", 1.2, [] { return secondsPerScrollingFrame(100'000) / secondsPerScrollingFrame(100); }};
+const Measure longList{"list_100k_vs_100", 1.2,
+                       [] { return secondsPerScrollingFrame(100'000) / secondsPerScrollingFrame(100); }};
 
 } // namespace
 } // namespace Veltra::Bench

@@ -8,7 +8,9 @@ namespace HotUpdate {
 
 /// Beside an input field: makes one tap focus it, as a mini-game host needs. That host's own keyboard is not driven
 /// in this build.
-class WXInputFieldAdapter : public Veltra::Component, public Veltra::IPointerClickHandler, public Veltra::IPointerExitHandler {
+class WXInputFieldAdapter : public Veltra::Component,
+                            public Veltra::IPointerClickHandler,
+                            public Veltra::IPointerExitHandler {
 public:
     /// True for a moment after each tap.
     bool IsClicking() const { return _isClicking; }

@@ -166,8 +166,8 @@ private:
     bool _isReloadDue = false;
     bool _isResized = false;
 
-    VELTRA_COMPONENT(ScrollList, Component, m_Direction, m_Spacing, m_Padding, m_Loop, m_LookAheadBefore, m_LookAheadAfter,
-                     m_CalculateStartCellBias, m_DisableScrollWhenContentSmall)
+    VELTRA_COMPONENT(ScrollList, Component, m_Direction, m_Spacing, m_Padding, m_Loop, m_LookAheadBefore,
+                     m_LookAheadAfter, m_CalculateStartCellBias, m_DisableScrollWhenContentSmall)
 };
 
 } // namespace Veltra

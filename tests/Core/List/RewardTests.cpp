@@ -24,7 +24,8 @@ class Rewards : public EngineTest {
 protected:
     Rewards()
     {
-        AddResource("Gift.template.json", R"({"components": {"Gift": {"m_ImgIcon": "Icon", "m_TxtValue": "Value", "m_BtnClick": "Info"}},
+        AddResource("Gift.template.json",
+                    R"({"components": {"Gift": {"m_ImgIcon": "Icon", "m_TxtValue": "Value", "m_BtnClick": "Info"}},
             "children": [{"name": "Icon", "size": [80, 80], "components": {"Image": {}}},
                          {"name": "Value", "components": {"TextPro": {}}}, {"name": "Info"}]})");
         original = Resources::Load<Template>("Gift")->Root();

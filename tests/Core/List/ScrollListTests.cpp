@@ -42,8 +42,10 @@ protected:
 
     void make(int count, const std::string& settings = "")
     {
-        const auto root = instantiate(R"({"size": [250, 250], "components": {"NumberList": {"m_Scroller": ".", "m_PrefCellView": "Cell"},
-            "ScrollListLayoutElement": {}, "ScrollList": {)" + settings + R"(}}, "children": [
+        const auto root = instantiate(
+            R"({"size": [250, 250], "components": {"NumberList": {"m_Scroller": ".", "m_PrefCellView": "Cell"},
+            "ScrollListLayoutElement": {}, "ScrollList": {)" +
+            settings + R"(}}, "children": [
             {"name": "Cell", "active": false, "size": [100, 100], "components": {"NumberCell": {}, "Image": {"m_Color": "#FF0000"}}}]})");
         list = root->GetComponent<NumberList>();
         scroller = list->Scroller();
@@ -177,7 +179,9 @@ TEST_F(ScrollLists, AGridFillsRowsAndCanStayWhereItIs)
         return instantiate(Format(R"({{"size": [250, 250], "components": {{"ScrollList": {{}},
             "Com_XxxGrid": {{"m_Scroller": ".", "m_PrefRowView": "Row", "m_CellNumberInARow": {0}}}}}, "children": [
             {{"name": "Row", "active": false, "size": [250, 100], "components": {{"Com_XxxRow": {{"m_TransCellParent": ".", "m_PrefCellView": "Cell"}}}}}},
-            {{"name": "Cell", "active": false, "components": {{"Com_XxxCell": {{}}}}}}]}})", perRow))->GetComponent<HotUpdate::Com_XxxGrid>();
+            {{"name": "Cell", "active": false, "components": {{"Com_XxxCell": {{}}}}}}]}})",
+                                  perRow))
+            ->GetComponent<HotUpdate::Com_XxxGrid>();
     };
     const auto items = [](int count) {
         std::vector<AnyValue> all;
@@ -204,7 +208,8 @@ TEST_F(ScrollLists, AGridFillsRowsAndCanStayWhereItIs)
 
 TEST_F(ScrollLists, TheInputAdapterFocusesItsFieldOnATap)
 {
-    const auto field = instantiate(R"({"size": [100, 50], "components": {"Image": {}, "InputField": {}, "WXInputFieldAdapter": {}}})");
+    const auto field =
+        instantiate(R"({"size": [100, 50], "components": {"Image": {}, "InputField": {}, "WXInputFieldAdapter": {}}})");
     const auto adapter = field->GetComponent<HotUpdate::WXInputFieldAdapter>();
     Pointer::Tap(field);
     EXPECT_TRUE(field->GetComponent<InputField>()->IsEditing());

@@ -21,7 +21,8 @@ std::shared_ptr<AgreementData> dataOf(AgreementType type)
     std::shared_ptr<AgreementData>& data = agreements->Cache[type];
     if (const auto setting = data ? nullptr : AgreementSetting::I()) {
         const auto config = std::ranges::find(setting->Configs, type, &AgreementConfig::Type);
-        data = std::make_shared<AgreementData>(config == setting->Configs.end() ? AgreementConfig() : *config, setting->BaseUrl);
+        data = std::make_shared<AgreementData>(config == setting->Configs.end() ? AgreementConfig() : *config,
+                                               setting->BaseUrl);
     }
     return data;
 }

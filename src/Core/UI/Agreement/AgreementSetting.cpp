@@ -19,7 +19,8 @@ std::string withoutClosingSlashes(const std::string& url)
 
 } // namespace
 
-AgreementSetting::AgreementSetting() : BaseUrl(withoutClosingSlashes(Settings::Get("VELTRA_CDN_URL")) + "/T7_Debug/Agreement/v2")
+AgreementSetting::AgreementSetting()
+    : BaseUrl(withoutClosingSlashes(Settings::Get("VELTRA_CDN_URL")) + "/T7_Debug/Agreement/v2")
 {}
 
 std::shared_ptr<AgreementSetting> AgreementSetting::I()

@@ -23,7 +23,8 @@ public:
     /// None when the item's row is out of sight.
     Ref<PKGScrollListCellView<TData>> GetGridCellViewAtDataIndex(int32_t dataIndex) const
     {
-        const auto row = this->m_Scroller->GetCellViewAtDataIndex(dataIndex / CellNumberInARow()).template As<TRowView>();
+        const auto row =
+            this->m_Scroller->GetCellViewAtDataIndex(dataIndex / CellNumberInARow()).template As<TRowView>();
         return row ? row->GetCellViewAtDataIndex(dataIndex % CellNumberInARow()) : nullptr;
     }
 

@@ -66,7 +66,8 @@ float ScrollListLayoutElement::contentSize() const
     const int32_t count = source ? source->GetNumberOfCells(*scroller) : 0;
     if (count <= 0)
         return 0;
-    float size = scroller->PaddingBefore() + scroller->PaddingAfter() + scroller->Spacing() * static_cast<float>(count - 1);
+    float size =
+        scroller->PaddingBefore() + scroller->PaddingAfter() + scroller->Spacing() * static_cast<float>(count - 1);
     for (int32_t i = 0; i < count; ++i)
         size += source->GetCellViewSize(*scroller, i);
     return size;

@@ -35,7 +35,8 @@ private:
     bool autoRefreshLayout = true;
     Ref<Transform> _parentRectTransform;
 
-    VELTRA_COMPONENT(ScrollListLayoutElement, Component, scroller, enableDynamicSize, autoMaxSizeFromParent, manualMaxSize, autoRefreshLayout)
+    VELTRA_COMPONENT(ScrollListLayoutElement, Component, scroller, enableDynamicSize, autoMaxSizeFromParent,
+                     manualMaxSize, autoRefreshLayout)
 };
 
 } // namespace Veltra::Core::UI

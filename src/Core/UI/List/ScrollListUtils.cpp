@@ -19,12 +19,14 @@ float CalculateScrollDistance(const ScrollList& scroller, int32_t targetIndex, f
 TransportScrollParams CalculateTransportScrollParams(float scrollDistance, const TransportScrollConfig& config)
 {
     const bool isNear = scrollDistance <= config.accelerationDistance;
-    const float speed = isNear ? config.baseSpeed
-                               : std::min(std::sqrt(scrollDistance / config.accelerationDistance) * config.baseSpeed, config.maxSpeed);
+    const float speed =
+        isNear ? config.baseSpeed
+               : std::min(std::sqrt(scrollDistance / config.accelerationDistance) * config.baseSpeed, config.maxSpeed);
     float duration = scrollDistance / speed;
     if (scrollDistance > 2 * config.accelerationDistance)
         duration *= 1 + config.decelerationRatio;
-    return {std::max(config.minDuration, std::min(duration, config.maxDuration)), isNear ? Ease::OutQuad : Ease::InOutCubic};
+    return {std::max(config.minDuration, std::min(duration, config.maxDuration)),
+            isNear ? Ease::OutQuad : Ease::InOutCubic};
 }
 
 } // namespace
@@ -32,8 +34,13 @@ TransportScrollParams CalculateTransportScrollParams(float scrollDistance, const
 void ScrollListUtils::DoTransportScroll(ScrollList& scroller, int32_t targetIndex, float cellHeight, float offsetY,
                                         Action<> callback, const TransportScrollConfig& config)
 {
-    const auto [duration, tweenType] = CalculateTransportScrollParams(CalculateScrollDistance(scroller, targetIndex, cellHeight), config);
-    scroller.JumpToDataIndex(targetIndex, {.CellOffset = offsetY, .UseSpacing = false, .Curve = tweenType, .Duration = duration, .OnComplete = std::move(callback)});
+    const auto [duration, tweenType] =
+        CalculateTransportScrollParams(CalculateScrollDistance(scroller, targetIndex, cellHeight), config);
+    scroller.JumpToDataIndex(targetIndex, {.CellOffset = offsetY,
+                                           .UseSpacing = false,
+                                           .Curve = tweenType,
+                                           .Duration = duration,
+                                           .OnComplete = std::move(callback)});
 }
 
 void ScrollListExtensions::ReloadDataAndRefreshLayout(ScrollList& scroller, float scrollPositionFactor)

@@ -25,7 +25,8 @@ namespace ScrollListUtils {
 
 /// Glides to the cell, taking longer and speeding up the further it is. The distance is judged as if all cells were
 /// `cellHeight` long. `offsetY` is the share of the cell that ends up outside the view.
-void DoTransportScroll(ScrollList& scroller, int32_t targetIndex, float cellHeight, float offsetY, Action<> callback = nullptr,
+void DoTransportScroll(ScrollList& scroller, int32_t targetIndex, float cellHeight, float offsetY,
+                       Action<> callback = nullptr,
                        const TransportScrollConfig& config = TransportScrollConfig::Default());
 
 } // namespace ScrollListUtils

@@ -24,7 +24,8 @@ RewardItemListBuilder& RewardItemListBuilder::AddReward(std::shared_ptr<RewardDa
 {
     const auto same = std::ranges::find(_rewards, reward->RewardId, &RewardData::RewardId);
     if (_isMergeSameReward && same != _rewards.end())
-        (*same)->Value = static_cast<int32_t>(static_cast<uint32_t>((*same)->Value) + static_cast<uint32_t>(reward->Value));
+        (*same)->Value =
+            static_cast<int32_t>(static_cast<uint32_t>((*same)->Value) + static_cast<uint32_t>(reward->Value));
     else
         _rewards.push_back(std::move(reward));
     return *this;
@@ -44,7 +45,8 @@ RewardItemListBuilder& RewardItemListBuilder::WithRewardItemPrefab(const Ref<Sce
     return *this;
 }
 
-RewardItemListBuilder& RewardItemListBuilder::WithRewardItemPrefab(int32_t itemType, const Ref<SceneObject>& cellTemplate)
+RewardItemListBuilder& RewardItemListBuilder::WithRewardItemPrefab(int32_t itemType,
+                                                                   const Ref<SceneObject>& cellTemplate)
 {
     if (const Cell cell = cellOn(cellTemplate))
         _rewardItemMap[itemType] = cell;
@@ -122,7 +124,8 @@ RewardItemListBuilder::Cell RewardItemListBuilder::GetOneRewardItemWithData(cons
     const auto own = _rewardItemMap.find(reward->RewardType);
     const Cell original = own != _rewardItemMap.end() ? own->second : _defaultRewardItem;
     if (!original) {
-        VLOG_ERROR(Format("[RewardItemListBuilder] 未找到RewardType={0}对应的预制体，且无默认预制体", reward->RewardType));
+        VLOG_ERROR(
+            Format("[RewardItemListBuilder] 未找到RewardType={0}对应的预制体，且无默认预制体", reward->RewardType));
         return nullptr;
     }
 
