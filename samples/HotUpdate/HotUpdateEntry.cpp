@@ -73,6 +73,7 @@ void cleanUp(const Ref<SceneObject>& game)
     WindowMgr::I().CloseAllWindow();
     AudioMgr::I().StopMusic();
     TableCfgSystem::I().ClearAllConfigs();
+    AOTEntry::I().SetVersionUI("", Application::Version(), "");
 }
 
 } // namespace

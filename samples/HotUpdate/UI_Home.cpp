@@ -37,10 +37,17 @@ Task<> fillRow(Ref<SceneObject> row, Config::ItemRow item)
     row->Find("Icon")->GetComponent<Image>()->SetSprite(icon);
 }
 
+void changeLanguage(LanguageType language)
+{
+    // The launcher loads only its own texts, and the labels that are still open will ask for the game's.
+    LocalizationSystem::I().SwitchLanguage(language);
+    AOTEntry::I().DoChangeLanguage(language);
+}
+
 void bindLanguageButton(const Ref<SceneObject>& button, LanguageType language)
 {
     button->Find("Check")->SetActive(language == LocalizationSystem::I().GetLanguageType());
-    TouchSystem::I().OnClick(button, [language](const auto&) { AOTEntry::I().DoChangeLanguage(language); });
+    TouchSystem::I().OnClick(button, [language](const auto&) { changeLanguage(language); });
 }
 
 void confirmDeletion()

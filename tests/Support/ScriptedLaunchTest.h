@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Base/Strings.h"
+#include "Support/EngineTest.h"
+#include "Support/LauncherRun.h"
+#include "Support/TestBackend.h"
+
+#include <gmock/gmock.h>
+
+namespace Veltra {
+
+/// Runs the real launcher and the sample against a `TestBackend`. The runs of one test share their data folder.
+class ScriptedLaunchTest : public EngineTest {
+protected:
+    static inline const std::string AppInfoRoute = "/api/get-app-info";
+    static inline const std::string LoginRoute = "/api/sdk-login";
+    static inline const std::string UntilSignedIn = "wait-log [Sample] signed in\n";
+
+    /// Answers the log. Fails the test unless the launcher quit in good order, with no exception on the way.
+    std::string Play(const TestBackend& backend, const std::string& script, const std::vector<std::string>& options = {}) const
+    {
+        const LauncherRun run = RunLauncher(TempFolder(), script, options, backend.Settings());
+        EXPECT_EQ(run.ExitStatus, 0) << run.Log;
+        EXPECT_FALSE(Strings::Contains(run.Log, "[Exception]")) << run.Log;
+        return run.Log;
+    }
+};
+
+} // namespace Veltra
