@@ -48,7 +48,8 @@ double warmLaunchFrames()
     const std::string dataFolder = std::filesystem::temp_directory_path() / ("veltra-bench-" + Random::HexId());
 
     framesOfALaunch(dataFolder);
-    const int64_t frames = std::min({framesOfALaunch(dataFolder), framesOfALaunch(dataFolder), framesOfALaunch(dataFolder)});
+    const int64_t frames =
+        std::min({framesOfALaunch(dataFolder), framesOfALaunch(dataFolder), framesOfALaunch(dataFolder)});
     std::filesystem::remove_all(dataFolder);
     return static_cast<double>(frames);
 }

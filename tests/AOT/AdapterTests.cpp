@@ -52,7 +52,8 @@ TEST_F(AdapterTest, EachModeGivesItsMargins)
     };
     for (const auto& c : cases) {
         Restart();
-        show(int32_t(c.screen.x), int32_t(c.screen.y), R"({"name": "Area", "size": [9, 9], "components": {"UIAdapter": {"_mode": ")" + c.mode + "\"}}}");
+        show(int32_t(c.screen.x), int32_t(c.screen.y),
+             R"({"name": "Area", "size": [9, 9], "components": {"UIAdapter": {"_mode": ")" + c.mode + "\"}}}");
         Screen::SetSafeArea(c.safeArea);
         Scene::FindFirst<UIAdapter>()->ApplyByMode();
         EXPECT_EQ(rectOf("Area")->OffsetMin(), Vector2(0, c.bottom)) << c.mode << ' ' << c.screen.y;

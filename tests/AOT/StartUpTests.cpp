@@ -81,8 +81,8 @@ TEST_F(StartUpTest, TheRetryWindowHasDefaultsAndRetriesOnceItIsGone)
     Boot();
     bool hasRetried = false;
     const AppNetworkRetryParam offer{.TextDescribe = "", .OnRetryClick = [&] {
-        hasRetried = !WindowMgr::I().IsWindowExistsOrLoading<UI_AppNetworkRetry>();
-    }};
+                                         hasRetried = !WindowMgr::I().IsWindowExistsOrLoading<UI_AppNetworkRetry>();
+                                     }};
     Await(WindowMgr::I().OpenWindow<UI_AppNetworkRetry>(WindowParameter::WithData(offer)));
     EXPECT_EQ(TextOf("TxtTitle") + "/" + TextOf("TxtDesc") + "/" + TextOf("TxtRetryTxt"), "Network Issue//Retry");
     Tap("BtnRetry");
@@ -112,7 +112,8 @@ TEST_F(StartUpTest, AMiniGameHostsSharesStagesAndWarningsAreReported)
 
     std::erase_if(analytics->Events, [](const std::string& event) { return event.starts_with("ge_"); });
     EXPECT_THAT(analytics->Events,
-                ElementsAre(StartsWith("loading_start"), Format("share_done share_key=wechat_share_{0}", share.ID), "MemoryWarning level=15",
+                ElementsAre(StartsWith("loading_start"), Format("share_done share_key=wechat_share_{0}", share.ID),
+                            "MemoryWarning level=15",
                             StartsWith("wx_launch_progress loading_stage=wx_prepare_game loading_stage_code=6"),
                             StartsWith("aot_addressable_download_hotupdate_no_update")));
 }
@@ -121,7 +122,8 @@ TEST_F(StartUpTest, TheDebugConsoleShowsOnlyWhenAskedForAndScrolls)
 {
     const auto shows = [](const std::string& text) {
         Step(2);
-        return std::ranges::any_of(Scene::FindAll<Label>(), [&](const Ref<Label>& label) { return label->Text() == text; });
+        return std::ranges::any_of(Scene::FindAll<Label>(),
+                                   [&](const Ref<Label>& label) { return label->Text() == text; });
     };
     Boot();
     EXPECT_FALSE(shows("Log"));
@@ -142,7 +144,8 @@ using LauncherPartsTest = EngineTest;
 
 TEST_F(LauncherPartsTest, TheCdnBaseHasSingleSlashes)
 {
-    for (const auto& [origin, base] : {std::pair{"https://cdn.test//", "https://cdn.test/T7_Prod/V4/tap_android_cn"}, {" ", ""}}) {
+    for (const auto& [origin, base] :
+         {std::pair{"https://cdn.test//", "https://cdn.test/T7_Prod/V4/tap_android_cn"}, {" ", ""}}) {
         const SettingOverride cdn("VELTRA_CDN_URL", origin);
         EXPECT_EQ(CdnPathUtility::GetCdnBaseUrl(), base);
     }

@@ -17,7 +17,8 @@ protected:
     static inline const std::string UntilSignedIn = "wait-log [Sample] signed in\n";
 
     /// Answers the log. Fails the test unless the launcher quit in good order, with no exception on the way.
-    std::string Play(const TestBackend& backend, const std::string& script, const std::vector<std::string>& options = {}) const
+    std::string Play(const TestBackend& backend, const std::string& script,
+                     const std::vector<std::string>& options = {}) const
     {
         const LauncherRun run = RunLauncher(TempFolder(), script, options, backend.Settings());
         EXPECT_EQ(run.ExitStatus, 0) << run.Log;

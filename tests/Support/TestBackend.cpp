@@ -20,7 +20,8 @@ TestReply forward(const std::string& origin, const TestRequest& request)
         options.Body = request.Body;
     }
     WebResponse response = BlockingGet(std::move(options));
-    return {.Status = response.StatusCode == 0 ? 502 : static_cast<int>(response.StatusCode), .Body = std::move(response.Body)};
+    return {.Status = response.StatusCode == 0 ? 502 : static_cast<int>(response.StatusCode),
+            .Body = std::move(response.Body)};
 }
 
 } // namespace
@@ -38,8 +39,9 @@ TestBackend::TestBackend(Dev::UpdatePolicy policy, const std::string& cdn)
 
 EnvironmentChanges TestBackend::Settings() const
 {
-    return {{"VELTRA_GATEWAY_URL", Url()},     {"VELTRA_CDN_URL", Url()},         {"VELTRA_PASSPORT_URL", Url()},
-            {"VELTRA_ANALYTICS_URL", Url()},   {"VELTRA_ATTRIBUTION_URL", Url()}, {"VELTRA_LOG_URL", Url("/v1.1/")},
+    return {{"VELTRA_GATEWAY_URL", Url()},           {"VELTRA_CDN_URL", Url()},
+            {"VELTRA_PASSPORT_URL", Url()},          {"VELTRA_ANALYTICS_URL", Url()},
+            {"VELTRA_ATTRIBUTION_URL", Url()},       {"VELTRA_LOG_URL", Url("/v1.1/")},
             {"VELTRA_SIGNING_SECRET", SigningSecret}};
 }
 

@@ -74,7 +74,8 @@ TEST_F(LaunchFlowTest, AnUpdateWindowThatCannotOpenStopsOnlyAForcedUpdate)
     for (const bool isForced : {false, true}) {
         startAnew();
         breakTemplate("UI_AppUpdate");
-        Backend.AnswerOnce(AppInfoRoute, Envelope(isForced ? R"({"app_update":{"force":true}})" : R"({"app_update":{}})"));
+        Backend.AnswerOnce(AppInfoRoute,
+                           Envelope(isForced ? R"({"app_update":{"force":true}})" : R"({"app_update":{}})"));
         Boot();
         StepUntil([this] { return Application::IsQuitRequested() || Logged(Running) > 0; });
         EXPECT_EQ(Application::IsQuitRequested(), isForced);
@@ -85,7 +86,8 @@ TEST_F(LaunchFlowTest, AnUpdateWindowThatCannotOpenStopsOnlyAForcedUpdate)
 TEST_F(LaunchFlowTest, OnlyTheNewestRunHandsOver)
 {
     // The lines after which a re-launch cuts in: during the logo, and in each of the flow's waits.
-    for (const char* moment : {"init end", "AppInfo接口请求中", "初始环境中", "热更资源加载中", "加载HotUpdate程序集中"}) {
+    for (const char* moment :
+         {"init end", "AppInfo接口请求中", "初始环境中", "热更资源加载中", "加载HotUpdate程序集中"}) {
         SCOPED_TRACE(moment);
         startAnew();
         Boot();

@@ -13,8 +13,10 @@ const auto IsReconnect = Field(&TestRequest::Query, ContainsRegex("sid=[0-9a-z]"
 TEST_F(AccountTest, LoggingOutReportsThePlayerAndLaunchesAgain)
 {
     const TestBackend backend;
-    const std::string log = Play(backend, "tap BtnLogout\nwait-log 开始执行游戏重启流程\n" + UntilSignedIn + "tap BtnDelete");
-    EXPECT_THAT(log, Not(AnyOf(HasSubstr("[Error]"), HasSubstr(backend.Settings().at("VELTRA_SIGNING_SECRET").value()))));
+    const std::string log =
+        Play(backend, "tap BtnLogout\nwait-log 开始执行游戏重启流程\n" + UntilSignedIn + "tap BtnDelete");
+    EXPECT_THAT(log,
+                Not(AnyOf(HasSubstr("[Error]"), HasSubstr(backend.Settings().at("VELTRA_SIGNING_SECRET").value()))));
     EXPECT_THAT(backend.RequestsWith("datalog/logout"), ElementsAre(NamesThePlayer));
     EXPECT_THAT(backend.RequestsWith(LoginRoute), ElementsAre(IsGuestLogin, IsGuestLogin));
     EXPECT_THAT(backend.RequestsWith(AppInfoRoute), SizeIs(2));
@@ -23,7 +25,8 @@ TEST_F(AccountTest, LoggingOutReportsThePlayerAndLaunchesAgain)
 TEST_F(AccountTest, TheLanguageOutlastsADeletionAndThePlayerDoesNot)
 {
     const TestBackend backend;
-    const std::string log = Play(backend, "tap BtnFrench\nwait-log LanguageType:French\n" + UntilSignedIn + "tap BtnDelete\ntap BtnSure\nwait-log account=10002");
+    const std::string log = Play(backend, "tap BtnFrench\nwait-log LanguageType:French\n" + UntilSignedIn +
+                                              "tap BtnDelete\ntap BtnSure\nwait-log account=10002");
     EXPECT_THAT(log, Not(HasSubstr("[Error]")));
     EXPECT_THAT(backend.RequestsWith(LoginRoute), ElementsAre(IsGuestLogin, IsReconnect, IsGuestLogin));
 
@@ -46,7 +49,8 @@ TEST_F(AccountTest, AFailedSignInOffersARetryAndAForgottenLoginBecomesAGuest)
 TEST_F(AccountTest, EachPauseIsReported)
 {
     const TestBackend backend;
-    const std::string pauseAndResume = "pause\nwait-log handleOnHide\nwait-log Response data\nresume\nwait-log handleOnShow\n";
+    const std::string pauseAndResume =
+        "pause\nwait-log handleOnHide\nwait-log Response data\nresume\nwait-log handleOnShow\n";
     Play(backend, UntilSignedIn + pauseAndResume + pauseAndResume + "tap BtnDelete");
     EXPECT_THAT(backend.RequestsWith("datalog/logout"), ElementsAre(NamesThePlayer, NamesThePlayer));
 }

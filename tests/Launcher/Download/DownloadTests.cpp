@@ -39,7 +39,8 @@ TEST_F(DownloadTest, TheGatewayIsAskedAgainAfterEachAlert)
     TestBackend backend;
     backend.AnswerOnce(AppInfoRoute, TestReply::Failure(503));
     backend.AnswerOnce(AppInfoRoute, TestReply::Ok("<html>Please sign in to this network</html>"));
-    Play(backend, "wait-log AppInfo请求失败: code=503\ntap BtnSure\nwait-log AppInfo请求失败\ntap BtnClose\n" + UntilSignedIn);
+    Play(backend,
+         "wait-log AppInfo请求失败: code=503\ntap BtnSure\nwait-log AppInfo请求失败\ntap BtnClose\n" + UntilSignedIn);
     EXPECT_THAT(backend.RequestsWith(AppInfoRoute), SizeIs(3));
 }
 
@@ -47,7 +48,8 @@ TEST_F(DownloadTest, ACorruptModuleNeverRunsAndIsFetchedAgain)
 {
     TestBackend backend;
     const std::string module = sampleModule();
-    backend.AnswerOnce(cdnPathOf(module), TestReply::Ok(Strings::Replace(module, "[Sample] running", "[Sample] corrupt")));
+    backend.AnswerOnce(cdnPathOf(module),
+                       TestReply::Ok(Strings::Replace(module, "[Sample] running", "[Sample] corrupt")));
     const std::string log = Play(backend, "wait-log HotUpdate资源下载失败\ntap BtnSure\n" + UntilSignedIn);
     EXPECT_THAT(log, Not(HasSubstr("[Sample] corrupt")));
     EXPECT_THAT(backend.RequestsWith(cdnPathOf(module)), SizeIs(2));
@@ -57,7 +59,8 @@ TEST_F(DownloadTest, ACatalogThatTheCdnLacksLeavesTheAppsOwn)
 {
     TestBackend backend;
     const std::string version = Files::Read(TestBackend::BuiltCdn() + TestBackend::ChannelFolder + "/catalog.version");
-    backend.Answer(Format("{0}/catalog_{1}.json", TestBackend::ChannelFolder, Strings::Trim(version)), TestReply::Failure(404));
+    backend.Answer(Format("{0}/catalog_{1}.json", TestBackend::ChannelFolder, Strings::Trim(version)),
+                   TestReply::Failure(404));
     Play(backend, "wait-log 使用本地catalog\n" + UntilSignedIn);
 }
 
@@ -66,8 +69,9 @@ TEST_F(DownloadTest, PackingAChangedSampleChangesWhatTheSameLauncherRuns)
     const std::string cdn = TempFolder() + "/cdn";
     const std::string resources = std::filesystem::canonical(Application::ShareFolder() + "/content");
     const auto pack = [&](const std::string& module) {
-        ChildProcess packing({ChildProcess::BuiltProgram("pack"), "--cdn", cdn + TestBackend::ChannelFolder, "--resources", resources,
-                              "--content", resources + "/../samples/HotUpdate/content", "--module", "HotUpdate=" + WriteFile("game.so", module)});
+        ChildProcess packing({ChildProcess::BuiltProgram("pack"), "--cdn", cdn + TestBackend::ChannelFolder,
+                              "--resources", resources, "--content", resources + "/../samples/HotUpdate/content",
+                              "--module", "HotUpdate=" + WriteFile("game.so", module)});
         ASSERT_EQ(packing.WaitForExit(), 0) << packing.Output();
     };
     pack(sampleModule());

@@ -18,9 +18,9 @@ TEST_F(UpdateTest, EachButtonOfEachKindDecidesThePageAndTheLaunch)
         std::string button;
         bool opensPage, runsGame;
     } cases[] = {
-        {UpdatePolicy::HotFix, "BtnGo", false, true},          {UpdatePolicy::HotFix, "BtnClose", false, true},
-        {UpdatePolicy::Recommended, "BtnUpdate", true, true},  {UpdatePolicy::Recommended, "BtnClose", false, true},
-        {UpdatePolicy::Forced, "BtnUpdate", true, false},      {UpdatePolicy::Forced, "BtnClose", true, false},
+        {UpdatePolicy::HotFix, "BtnGo", false, true},         {UpdatePolicy::HotFix, "BtnClose", false, true},
+        {UpdatePolicy::Recommended, "BtnUpdate", true, true}, {UpdatePolicy::Recommended, "BtnClose", false, true},
+        {UpdatePolicy::Forced, "BtnUpdate", true, false},     {UpdatePolicy::Forced, "BtnClose", true, false},
     };
     for (const auto& c : cases) {
         const std::string log = Play(TestBackend(c.policy), "tap " + c.button + "\nwait-log " + Running);
