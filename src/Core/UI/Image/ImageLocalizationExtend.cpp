@@ -1,0 +1,68 @@
+#include "Core/UI/Image/ImageLocalizationExtend.h"
+
+#include "Core/Localization/LocalizationSystem.h"
+#include "Core/UI/Image/ImagePro.h"
+#include "Engine/Base/RunState.h"
+#include "Engine/Content/Resources.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace Veltra::Core::UI {
+namespace {
+
+RunState<Action<const std::string&, Ref<ImageProBase>, ImageLocalizationExtend::SpriteReceiver>> spriteLoader;
+
+template <class T>
+T forLanguage(const std::vector<T>& entries)
+{
+    const auto index = static_cast<size_t>(LocalizationSystem::I().GetLocalizationImageIndex());
+    return index < entries.size() ? entries[index] : T();
+}
+
+} // namespace
+
+Action<const std::string&, Ref<ImageProBase>, ImageLocalizationExtend::SpriteReceiver>&
+ImageLocalizationExtend::SpriteLoader()
+{
+    return *spriteLoader;
+}
+
+void ImageLocalizationExtend::Initialize(const Ref<ImageProBase>& image)
+{
+    m_ImagePro = image;
+    LocalizationSystem::I().AddLanguageChangeListener({this, &ImageLocalizationExtend::UpdateImage});
+}
+
+void ImageLocalizationExtend::Release()
+{
+    LocalizationSystem::I().RemoveLanguageChangeListener({this, &ImageLocalizationExtend::UpdateImage});
+}
+
+void ImageLocalizationExtend::UpdateImage()
+{
+    if (!m_IsUseLocalization || !m_ImagePro)
+        return;
+    // The sprite of an earlier language may arrive later than this one's.
+    const auto receive = [this, request = ++_request](std::shared_ptr<Sprite> sprite) {
+        if (request == _request)
+            show(std::move(sprite), {});
+    };
+
+    if (m_LocalizationImageType == LocalizationImageType::Static)
+        show(forLanguage(m_LocalSprites), forLanguage(m_SpriteSizeV2));
+    else if (m_LocalImageLoadType == LocalImageLoadType::Resources)
+        show(Resources::Load<Sprite>(forLanguage(m_LocalSpritePaths)), forLanguage(m_LoadSpriteSizeV2));
+    else if (SpriteLoader())
+        SpriteLoader()(m_ImageName, m_ImagePro, {m_ImagePro, receive});
+    else if (const auto& current = m_ImagePro->GetSprite())
+        m_ImagePro->GetTransform()->SetSizeDelta(current->NativeSize());
+}
+
+void ImageLocalizationExtend::show(std::shared_ptr<Sprite> sprite, Vector2 size) const
+{
+    if (!sprite)
+        return;
+    m_ImagePro->GetTransform()->SetSizeDelta(glm::dot(size, size) >= 1e-10f ? size : sprite->NativeSize());
+    m_ImagePro->SetSprite(std::move(sprite));
+}
+
+} // namespace Veltra::Core::UI

@@ -1,0 +1,89 @@
+#include "HOT/Camera/RTSCameraController.h"
+#include "Support/EngineTest.h"
+#include "Support/Pointer.h"
+#include "Support/TestCanvas.h"
+
+namespace Veltra::HOT {
+namespace {
+
+/// A screen of 400 by 200 at zoom 5, so that 20 pixels are one unit. The camera is attached after the start.
+struct MapCamera : EngineTest {
+    MapCamera()
+    {
+        Step();
+        camera->SetOrthographicSize(5);
+        controller->SetCamera(camera);
+    }
+
+    Vector3 position() const { return camera->GetTransform()->Position(); }
+
+    const Ref<SceneObject> canvas = MakeCanvas(400, 200);
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    const Ref<RTSCameraController> controller = SceneObject::Create("Map")->AddComponent<RTSCameraController>();
+};
+
+TEST_F(MapCamera, ASlowDragStopsAndAQuickOneGlidesToTheEdge)
+{
+    EXPECT_EQ(Logged("缺少 MainCamera"), 1);
+    controller->SetMapLimits({40, 20});
+    Pointer::Drag({300, 100}, {260, 100}, 20);
+    RunFor(1);
+    EXPECT_NEAR(position().x, 2 * 1.043f, 0.01f);
+
+    Pointer::Drag({300, 100}, {200, 100}, 4);
+    RunFor(1);
+    EXPECT_EQ(position().x, 10);
+
+    Time::SetScale(0);
+    Pointer::Drag({200, 100}, {220, 100});
+    Time::SetScale(1);
+    RunFor(1);
+    EXPECT_NEAR(position().x, 10 - 1.043f, 0.01f);
+}
+
+TEST_F(MapCamera, APinchZoomsAsFarAsTheMapAllows)
+{
+    Pointer::Press({100, 100}, 1);
+    Pointer::Press({300, 100}, 2);
+    Pointer::MoveTo({200, 100}, 2);
+    RunFor(0.5f);
+    EXPECT_NEAR(controller->GetCurrentZoom(), 10, 0.01f);
+
+    controller->SetMapLimits({40, 20});
+    Pointer::MoveTo({110, 100}, 2);
+    RunFor(0.5f);
+    EXPECT_NEAR(controller->GetCurrentZoom(), 9.9f, 0.01f);
+}
+
+TEST_F(MapCamera, UiKeepsItsTouchesUnlessItIsMarked)
+{
+    AddImage(canvas, {0, 0, 400, 200});
+    Step();
+    Pointer::Drag({300, 100}, {260, 100}, 20);
+    EXPECT_EQ(controller->GetTargetPosition().x, 0);
+    canvas->AddComponent<AllowCameraDrag>();
+    Pointer::Drag({300, 100}, {260, 100}, 20);
+    EXPECT_GT(controller->GetTargetPosition().x, 2);
+}
+
+TEST_F(MapCamera, FocusEasesAndWarpJumps)
+{
+    controller->FocusOn({8, 0, 3}, controller->CalculateZoomForBounds({0, 0, 28, 4}, 1));
+    RunFor(0.2f);
+    EXPECT_NEAR(position().x, 3.6f, 0.2f);
+    RunFor(3);
+    EXPECT_EQ(position(), Vector3(8, 0, 0));
+    EXPECT_NEAR(controller->GetCurrentZoom(), 7, 0.01f);
+
+    controller->WarpTo({-3, 2, 9}, 100);
+    EXPECT_EQ(position(), Vector3(-3, 2, 0));
+    EXPECT_EQ(controller->GetCurrentZoom(), 14);
+
+    const auto second = SceneObject::Create("Second")->AddComponent<RTSCameraController>();
+    Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(RTSCameraController::I(), controller);
+}
+
+} // namespace
+} // namespace Veltra::HOT
