@@ -73,6 +73,8 @@ public:
     void RemoveLanguageChangeListener(const Action<>& localizationTextCall);
     void AddFontChangeListener(const Action<>& localizationTextCall);
     void RemoveFontChangeListener(const Action<>& localizationTextCall);
+    /// Of both kinds, for leak checks.
+    size_t ListenerCount() const { return m_LocalizationTextList.Count() + m_LocalizationFontList.Count(); }
 
 private:
     using FontSource = CompletionSource<std::shared_ptr<Font>>;
