@@ -93,22 +93,39 @@ std::string ReadText(const std::string& path)
 
 void Replace(const std::string& path, std::string_view bytes, std::optional<unsigned> mode)
 {
-    if (!mode)
-        mode = modeOf(path);
-    // A name of its own for each call, so that two writers of one file cannot mix their bytes.
-    const std::string temporary = path + "." + std::to_string(Random::Bits()) + ".tmp";
-    const Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(0666)));
-    if (!file.IsOpen())
-        fail("write", path);
+    const Replacement file(path, mode);
+    file.Write(bytes);
+    file.Commit();
+}
 
-    const bool isReplaced = (!mode || ::fchmod(file.Value(), *mode) == 0) && WriteAll(file.Value(), bytes) &&
-                            ::fsync(file.Value()) == 0 && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!isReplaced) {
-        const int code = errno;
-        ::unlink(temporary.c_str());
-        throw IoError(failureText("write", path, code));
-    }
-    flushFolderOf(path);
+// The temporary file has a name of its own each time, so that two writers of one file cannot mix their bytes.
+Replacement::Replacement(std::string path, std::optional<unsigned> mode)
+    : _path(std::move(path)), _temporary(_path + "." + std::to_string(Random::Bits()) + ".tmp"),
+      _mode(mode ? mode : modeOf(_path)),
+      _descriptor(::open(_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, _mode.value_or(0666)))
+{
+    if (_descriptor < 0)
+        fail("write", _path);
+}
+
+Replacement::~Replacement()
+{
+    ::close(_descriptor);
+    ::unlink(_temporary.c_str());
+}
+
+void Replacement::Write(std::string_view bytes) const
+{
+    if (!WriteAll(_descriptor, bytes))
+        fail("write", _path);
+}
+
+void Replacement::Commit() const
+{
+    if ((_mode && ::fchmod(_descriptor, *_mode) != 0) || ::fsync(_descriptor) != 0 ||
+        ::rename(_temporary.c_str(), _path.c_str()) != 0)
+        fail("write", _path);
+    flushFolderOf(_path);
 }
 
 bool WriteAll(int descriptor, std::string_view bytes)

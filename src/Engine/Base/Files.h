@@ -30,6 +30,24 @@ inline constexpr unsigned OwnerOnly = 0600;
 /// and a new one gets the process's default.
 void Replace(const std::string& path, std::string_view bytes, std::optional<unsigned> mode = std::nullopt);
 
+/// `Replace` for content that comes in pieces. The file changes only at `Commit`; without one, nothing is left behind.
+class Replacement {
+public:
+    explicit Replacement(std::string path, std::optional<unsigned> mode = std::nullopt);
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+    ~Replacement();
+
+    void Write(std::string_view bytes) const;
+    void Commit() const;
+
+private:
+    std::string _path;
+    std::string _temporary;
+    std::optional<unsigned> _mode;
+    int _descriptor;
+};
+
 /// Writes all of `bytes` to an open file. Answers false, with `errno` set, when it cannot.
 bool WriteAll(int descriptor, std::string_view bytes);
 
