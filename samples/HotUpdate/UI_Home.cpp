@@ -1,5 +1,6 @@
 #include "UI_Home.h"
 
+#include "Gallery/UI_Gallery.h"
 #include "Tables.h"
 
 #include "AOT/AOTEntry.h"
@@ -10,6 +11,7 @@
 #include "Core/Touch/TouchSystem.h"
 #include "Core/UI/Text/UIExtension.h"
 #include "Core/Window/Stock/WindowFacadeTools.h"
+#include "Core/Window/WindowMgr.h"
 #include "Engine/Async/Wait.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -87,6 +89,7 @@ void UI_Home::OnAwake()
     bindLanguageButton(_view->BtnEnglish, LanguageType::English);
     bindLanguageButton(_view->BtnFrench, LanguageType::French);
     TouchSystem::I()
+        .OnClick(_view->BtnGallery, [](const auto&) { WindowMgr::I().OpenWindow<UI_Gallery>().Forget(); })
         .OnClick(_view->BtnDelete, [](const auto&) { confirmDeletion(); })
         .OnClick(_view->BtnLogout, [](const auto&) { AOTEntry::I().DoLogoutAccount(); });
 }

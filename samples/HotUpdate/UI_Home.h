@@ -12,10 +12,10 @@ public:
     Veltra::Ref<Veltra::Core::UI::TextPro> TxtPlayer;
     /// Inactive; the first row of the list, to be copied for each item.
     Veltra::Ref<Veltra::SceneObject> Row;
-    Veltra::Ref<Veltra::SceneObject> BtnChinese, BtnEnglish, BtnFrench, BtnDelete, BtnLogout;
+    Veltra::Ref<Veltra::SceneObject> BtnChinese, BtnEnglish, BtnFrench, BtnDelete, BtnLogout, BtnGallery;
 
     VELTRA_COMPONENT(HomeBindComponent, WindowBindComponent, TxtPlayer, Row, BtnChinese, BtnEnglish, BtnFrench,
-                     BtnDelete, BtnLogout)
+                     BtnDelete, BtnLogout, BtnGallery)
 };
 
 /// The game's first screen: who is playing, the table of items, and the ways back through the launcher.
@@ -23,7 +23,11 @@ class UI_Home : public Veltra::Core::WindowBase {
 public:
     static Veltra::Core::WindowOptionsAttribute DeclareOptions()
     {
-        return {.IsShowLoading = false, .IsAlwaysBase = true, .IsFullScreen = true, .IsUseGlobalMask = false};
+        return {.IsShowLoading = false,
+                .IsAlwaysBase = true,
+                .IsFullScreen = true,
+                .IsUseGlobalMask = false,
+                .KeepVisibleWhenCovered = false};
     }
 
 private:

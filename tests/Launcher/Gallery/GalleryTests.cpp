@@ -1,0 +1,34 @@
+#include "Engine/Base/Format.h"
+#include "Support/ScriptedLaunchTest.h"
+
+namespace Veltra {
+namespace {
+
+/// With VELTRA_TEST_SHOTS set to a folder, the pictures stay there to be looked at.
+struct GalleryTest : ScriptedLaunchTest {
+    std::string shoot(const std::string& name, const std::string& seconds = "0.5") const
+    {
+        const char* kept = std::getenv("VELTRA_TEST_SHOTS");
+        return Format("wait {0}\nscreenshot {1}/gallery-{2}.png\n", seconds, kept ? kept : TempFolder(), name);
+    }
+};
+
+TEST_F(GalleryTest, EveryPageCanBeVisitedAndUsed)
+{
+    TestBackend backend;
+    std::string script =
+        UntilSignedIn + "tap BtnEnglish\n" + UntilSignedIn + shoot("0-home", "1.2") + "tap BtnGallery\n";
+    script += shoot("1-text", "1") + "tap TabImage\ndrag Rounded TrailWell\n" + shoot("2-images", "0");
+    script += "tap TabWidget\ntap BtnCollect\n" + shoot("3-widgets", "0.65") + "wait-log [Gallery] collected 1350\n";
+    script += "tap Info\n" + shoot("4-info") + "tap UIMask\n";
+    script += "tap BtnAgreement\n" + shoot("5-agreement") + "tap UI_Agreement/UIContent/BtnClose\n";
+    script += "tap TabList\ntap BtnJump\n" + shoot("6-lists", "1.2");
+    script += "tap TabMap\ndrag View TabText\n" + shoot("7-map") + "tap BtnClose\ntap BtnLogout\n" + UntilSignedIn;
+    const std::string log = Play(backend, script, {"--screen", "720x1280"});
+
+    EXPECT_FALSE(Strings::Contains(log, "[Error]")) << log;
+    EXPECT_FALSE(backend.RequestsWith("/Agreement/v2/user/0.jpg").empty());
+}
+
+} // namespace
+} // namespace Veltra
