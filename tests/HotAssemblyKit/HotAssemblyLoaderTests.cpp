@@ -237,6 +237,7 @@ protected:
 
 TEST_F(HotUpdateRoadTest, PlayersDownloadOnlyWhatHasChanged)
 {
+    WriteFile("game/.history/Secret.txt", "not for players");
     const std::string first = pack({"--app", app});
     EXPECT_EQ(pack(), first);
     EXPECT_EQ(launch(first), 5u) << "two texts, two modules and the manifest";
@@ -275,6 +276,11 @@ TEST_F(HotUpdateRoadTest, PackRefusesWhatCouldNotBeLoaded)
     const std::string clash = WriteFile("game/Click.txt", "clack");
     EXPECT_THAT(pack(), HasSubstr("two assets have the address 'Click'"));
     fs::remove(clash);
+
+    WriteFile("game/addresses.json", R"([{"files": "Tables/*", "bundle": "Tables"}])");
+    for (const char* table : {"game/Tables/Item.json", "game/Tables/Old/Item.json"})
+        WriteFile(table, R"({"columns": {"Id": "int32"}, "rows": []})");
+    EXPECT_THAT(pack(), HasSubstr("the bundle already has a table 'Item'"));
 
     WriteFile("game/addresses.json", R"([{"files": "Shop*"}])");
     WriteFile("game/Shop.template.json", R"({"from": "Shelf"})");

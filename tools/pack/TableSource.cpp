@@ -6,6 +6,7 @@
 #include "Engine/Binary/BinaryWriter.h"
 #include "Engine/Json/JsonValue.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <list>
 #include <set>
@@ -81,8 +82,11 @@ SourceAsset CompileTables(const SourceTables& tables)
     std::list<std::string> blobs;
     for (const std::string& file : tables.Files) {
         try {
+            const std::string name = std::filesystem::path(file).stem();
+            if (std::ranges::count(bundle.entries, name, &FrameConfig::ConfigBytesEntry::name) > 0)
+                throw FormatError("the bundle already has a table '" + name + "'");
             const JsonValue source = JsonValue::Parse(Files::Read(file));
-            bundle.entries.push_back({std::filesystem::path(file).stem(), blobs.emplace_back(compileTable(source))});
+            bundle.entries.push_back({name, blobs.emplace_back(compileTable(source))});
         } catch (const Error& error) {
             throw FormatError(file + ": " + error.what());
         }

@@ -203,6 +203,8 @@ Task<> AssetBootstrap::DownloadByLabelAsync(std::string label, Action<float> onP
     const Stopwatch stopwatch;
     const int64_t size = co_await downloadSizeAsync(label);
     if (size <= 0) {
+        // An update that only drops assets has nothing to download.
+        ContentSystem::RemoveStaleFiles();
         VLOG_YELLOW("[AssetBootstrap]Label[" + label + "]本地已最新，跳过下载");
         report(Stage::DownloadHotUpdate, Status::NoUpdate);
         onProgress(1.0f);

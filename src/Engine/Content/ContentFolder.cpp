@@ -37,12 +37,18 @@ std::vector<Rule> readRules(const std::string& folder)
     }
 }
 
+/// Such as what a version control system or an editor keeps among the content.
+bool isHidden(const std::string& path)
+{
+    return path.starts_with('.') || Strings::Contains(path, "/.");
+}
+
 std::set<std::string> listFiles(const std::string& folder)
 {
     std::set<std::string> paths;
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder)) {
         const std::string path = file.path().lexically_relative(folder);
-        if (file.is_regular_file() && path != DeclarationFile && !Files::NameOf(path).starts_with('.'))
+        if (file.is_regular_file() && path != DeclarationFile && !isHidden(path))
             paths.insert(path);
     }
     return paths;

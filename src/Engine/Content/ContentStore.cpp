@@ -7,6 +7,8 @@
 #include "Engine/Content/ContentLayout.h"
 #include "Engine/Host/Application.h"
 
+#include <algorithm>
+
 namespace Veltra {
 
 namespace {
@@ -56,8 +58,11 @@ ContentStore::Entries ContentStore::FindLabel(const std::string& label) const
 
 ContentStore::Entries ContentStore::FindKey(const std::string& key) const
 {
+    Entries found = FindLabel(key);
     const std::optional<LocatedEntry> located = FindAddress(key);
-    return located ? Entries{*located} : FindLabel(key);
+    if (located && std::ranges::count(found, located->Entry, &LocatedEntry::Entry) == 0)
+        found.push_back(*located);
+    return found;
 }
 
 std::string ContentStore::AddressOf(const ResourceLocation& location) const
@@ -74,16 +79,16 @@ ResourceLocation ContentStore::LocationOf(const LocatedEntry& located) const
             isShipped(located) ? shippedPath(located) : url};
 }
 
-ContentStore::Entries ContentStore::Missing(const Entries& roots) const
+ContentStore::Entries ContentStore::Missing(const Entries& roots, Check check) const
 {
     Entries missing;
     std::unordered_set<std::string_view> seen;
     for (const LocatedEntry& root : roots) {
         for (const CatalogEntry* entry : root.Locator->Catalog.WithDependencies({root.Entry})) {
             const LocatedEntry located{root.Locator, entry};
-            if (located.ReadyAsset() || !seen.insert(entry->File.Sha256).second)
+            if (located.ReadyAsset() || !seen.insert(entry->File.Sha256).second || isShipped(located))
                 continue;
-            if (!isShipped(located) && !_cache.Contains(entry->File))
+            if (check == Check::Quick ? !_cache.Contains(entry->File) : !_cache.Read(entry->File))
                 missing.push_back(located);
         }
     }
@@ -104,14 +109,37 @@ std::string ContentStore::Read(const LocatedEntry& located) const
     throw IoError("The cached file of '" + located.Entry->Address + "' is damaged");
 }
 
+void ContentStore::RememberRemoteCatalog(const ContentCatalog& catalog) const
+{
+    std::string digests;
+    for (const CatalogEntry& entry : catalog.Entries())
+        digests += entry.File.Sha256 + "\n";
+    try {
+        if (digests == rememberedDigests())
+            return;
+        Files::CreateFolder(_folder);
+        Files::Replace(Files::Combine(_folder, RemoteDigestsFile), digests);
+    } catch (const IoError& error) {
+        Log::Warning(std::string("The remote catalog's files were not noted: ") + error.what());
+    }
+}
+
 void ContentStore::RemoveStaleFiles() const
 {
+    std::set<std::string> wanted;
+    const auto keepFilesOf = [&](const ContentLocator& locator) {
+        for (const CatalogEntry& entry : locator.Catalog.Entries())
+            wanted.insert(entry.File.Sha256);
+    };
+    if (LocalLocator)
+        keepFilesOf(*LocalLocator);
+    for (const auto& locator : Locators)
+        keepFilesOf(*locator);
+
     try {
-        const std::vector<std::string> remote = Strings::Split(remoteDigests(), '\n');
-        std::set<std::string> wanted(remote.begin(), remote.end());
-        if (LocalLocator) {
-            for (const CatalogEntry& entry : LocalLocator->Catalog.Entries())
-                wanted.insert(entry.File.Sha256);
+        if (std::ranges::all_of(Locators, [this](const auto& locator) { return locator == LocalLocator; })) {
+            const std::vector<std::string> remembered = Strings::Split(rememberedDigests(), '\n');
+            wanted.insert(remembered.begin(), remembered.end());
         }
         _cache.KeepOnly(wanted);
     } catch (const IoError& error) {
@@ -124,23 +152,10 @@ bool ContentStore::isShipped(const LocatedEntry& located) const
     return !located.Locator->ShippedFolder.empty() && Files::Exists(shippedPath(located));
 }
 
-// Kept on disk, so that a launch which has to do without the remote catalog does not throw the newest files away.
-std::string ContentStore::remoteDigests() const
+std::string ContentStore::rememberedDigests() const
 {
-    std::string digests;
-    for (const auto& locator : Locators) {
-        if (locator == LocalLocator)
-            continue;
-        for (const CatalogEntry& entry : locator->Catalog.Entries())
-            digests += entry.File.Sha256 + "\n";
-    }
-
     const std::string path = Files::Combine(_folder, RemoteDigestsFile);
-    if (digests.empty())
-        return Files::Exists(path) ? Files::Read(path) : "";
-    Files::CreateFolder(_folder);
-    Files::Replace(path, digests);
-    return digests;
+    return Files::Exists(path) ? Files::Read(path) : "";
 }
 
 } // namespace Veltra

@@ -29,24 +29,28 @@ public:
 
     std::optional<LocatedEntry> FindAddress(const std::string& address) const;
     Entries FindLabel(const std::string& label) const;
-    /// The entry of that address, or else those of that label.
+    /// The entries of that label, and the one of that address.
     Entries FindKey(const std::string& key) const;
 
     /// The location's address, after the hook.
     std::string AddressOf(const ResourceLocation& location) const;
     ResourceLocation LocationOf(const LocatedEntry& located) const;
 
+    /// `Thorough` hashes every cached file, and so also finds damage that left its size and time alone.
+    enum class Check { Quick, Thorough };
     /// One entry for each file of `roots` and their dependencies that is neither in the app nor in the cache.
-    Entries Missing(const Entries& roots) const;
+    Entries Missing(const Entries& roots, Check check = Check::Quick) const;
     std::shared_ptr<FileDownload> Download(const LocatedEntry& located);
     /// The bytes of a file that is not missing. Throws `IoError` when it proves damaged, which makes it missing.
     std::string Read(const LocatedEntry& located) const;
 
+    /// Notes the catalog's files on disk, so that a launch which has to do without it does not throw them away.
+    void RememberRemoteCatalog(const ContentCatalog& catalog) const;
     void RemoveStaleFiles() const;
 
 private:
     bool isShipped(const LocatedEntry& located) const;
-    std::string remoteDigests() const;
+    std::string rememberedDigests() const;
 
     std::string _folder;
     ContentCache _cache;

@@ -133,8 +133,8 @@ Task<> loadEntries(Operation operation, Entries entries, const std::type_info* t
             operation->Assets = std::move(assets);
             co_return;
         } catch (const Error&) {
-            // Reading has removed a cached file that proved damaged; only then can another try help.
-            if (isLastTry || store().Missing(entries).empty())
+            // Another try helps only against damaged files. A power cut spoils many at once, so all are checked.
+            if (isLastTry || store().Missing(entries, ContentStore::Check::Thorough).empty())
                 throw;
         }
     }
@@ -153,6 +153,7 @@ Task<> runLoadCatalog(Operation operation)
     operation->Released.Token().ThrowIfCancelled();
     locator->RemoteBase = Files::FolderOf(operation->Key);
     store().Locators.push_back(locator);
+    store().RememberRemoteCatalog(locator->Catalog);
 }
 
 Task<> runGetDownloadSize(Operation operation)
@@ -245,6 +246,11 @@ ContentHandle ContentSystem::GetDownloadSize(const std::string& key)
 ContentHandle ContentSystem::DownloadDependencies(const std::string& key)
 {
     return start(key, runDownloadDependencies);
+}
+
+void ContentSystem::RemoveStaleFiles()
+{
+    store().RemoveStaleFiles();
 }
 
 ContentHandle ContentSystem::Load(const std::string& address, const std::type_info& type)

@@ -43,9 +43,12 @@ public:
 
     /// Gives as `DownloadSize` the bytes that the key's assets and their dependencies still need.
     static ContentHandle GetDownloadSize(const std::string& key);
-    /// Downloads those bytes, failing as soon as one file fails; the files that arrived are kept. After a success the
-    /// cache is rid of the files that neither the local nor the remote catalog names.
+    /// Downloads those bytes, failing as soon as one file fails; the files that arrived are kept. A success ends with
+    /// `RemoveStaleFiles`.
     static ContentHandle DownloadDependencies(const std::string& key);
+    /// Rids the cache of the files that neither the local nor the latest remote catalog names. Call it only once the
+    /// system is initialised.
+    static void RemoveStaleFiles();
 
     // These three end in a later frame, and download what they need.
 

@@ -1,5 +1,6 @@
 #include "Core/Asset/AssetBootstrap.h"
 #include "Core/Asset/AssetLink.h"
+#include "Engine/Base/Files.h"
 #include "Engine/Content/ContentSystem.h"
 #include "Engine/Host/Application.h"
 #include "Support/EngineTest.h"
@@ -81,6 +82,19 @@ TEST_F(AssetBootstrapTest, SwitchesTheCatalogAndDownloadsOnce)
     EXPECT_THAT(progress, IsEmpty());
     EXPECT_EQ(ContentSystem::HandleCount(), 0u);
     EXPECT_EQ(news(), "fresh news");
+}
+
+TEST_F(AssetBootstrapTest, UpdateThatOnlyDropsAnAssetFreesItsFile)
+{
+    const std::string cached = Application::DataFolder() + "/ContentCache" + TestCdn::PathOf(freshNews);
+    Await(AssetBootstrap::InitForAppAsync(cdn.Url(), "7"));
+    Await(download());
+    EXPECT_TRUE(Files::Exists(cached));
+
+    cdn.Publish("8", {});
+    Await(AssetBootstrap::InitForAppAsync(cdn.Url(), "8"));
+    Await(download());
+    EXPECT_FALSE(Files::Exists(cached));
 }
 
 TEST_F(AssetBootstrapTest, TroubleWithTheRemoteCatalogKeepsTheLocalOne)

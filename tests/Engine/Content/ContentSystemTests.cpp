@@ -118,8 +118,8 @@ TEST_F(ContentSystemTest, BadAnswersFailTheDownloadAndTheRetryFetchesOnlyWhatIsM
 
 TEST_F(ContentSystemTest, DiskThatRefusesWritesFailsTheDownloadUntilItRecovers)
 {
-    switchTo({apple});
     WriteFile("data/ContentCache", "a file in the folder's place");
+    switchTo({apple});
     EXPECT_THAT(download(), HasSubstr("ContentCache"));
     fs::remove(cacheFolder());
 
@@ -154,6 +154,39 @@ TEST_F(ContentSystemTest, DamagedCachedFileIsFetchedAgain)
     fs::last_write_time(file, arrival);
     EXPECT_EQ(text("Pear"), "a pear") << "damage that leaves no trace in the file's time is found on reading";
     EXPECT_EQ(cdn.TakeFileRequests().size(), 3u);
+}
+
+TEST_F(ContentSystemTest, LoadRecoversEveryFileThatAPowerCutHasSpoilt)
+{
+    const std::vector assets{apple, pear, hotText("Plum", "a plum")};
+    switchTo(assets);
+    download();
+    for (const SourceAsset& asset : assets) {
+        const std::string file = cacheFolder() + TestCdn::PathOf(asset);
+        const fs::file_time_type arrival = fs::last_write_time(file);
+        Files::Replace(file, std::string(asset.Bytes.size(), '\0'));
+        fs::last_write_time(file, arrival);
+    }
+
+    const ContentHandle load = finish(ContentSystem::LoadByLabel("Hot", typeid(TextAsset)));
+    EXPECT_EQ(ErrorMessage(load.Failure()), "");
+    EXPECT_EQ(load.Assets().size(), 3u);
+}
+
+TEST_F(ContentSystemTest, AnAddressDoesNotHideTheLabelOfTheSameName)
+{
+    switchTo({hotText("Hot", "1234"), pear});
+    EXPECT_EQ(downloadSize(), 10);
+}
+
+TEST_F(ContentSystemTest, UnfinishedUpdateOutlastsALaunchWithoutTheRemoteCatalog)
+{
+    switchTo({apple, pear});
+    text("Pear");
+
+    launch();
+    EXPECT_EQ(download(), "");
+    EXPECT_THAT(cachedFiles(), Contains(TestCdn::PathOf(pear)));
 }
 
 TEST_F(ContentSystemTest, TidiesPartialFilesAtStartAndStaleFilesAfterAnUpdate)
