@@ -2,6 +2,7 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Format.h"
 #include "Engine/Host/Application.h"
+#include "Support/SamplePack.h"
 #include "Support/ScriptedLaunchTest.h"
 
 #include <filesystem>
@@ -11,11 +12,6 @@ namespace {
 
 using namespace testing;
 using DownloadTest = ScriptedLaunchTest;
-
-std::string sampleModule()
-{
-    return Files::Read(Application::ShareFolder() + "/../../samples/HotUpdate/libHotUpdate.so");
-}
 
 std::string cdnPathOf(const std::string& bytes)
 {
@@ -27,7 +23,7 @@ TEST_F(DownloadTest, AColdLaunchDownloadsTheGameAndAWarmOneNothing)
     TestBackend backend;
     const std::string untilHome = UntilSignedIn + "tap BtnDelete\ntap BtnCancel";
     EXPECT_THAT(Play(backend, untilHome), Not(HasSubstr("[Error]")));
-    EXPECT_THAT(backend.RequestsWith(cdnPathOf(sampleModule())), SizeIs(1));
+    EXPECT_THAT(backend.RequestsWith(cdnPathOf(SampleModule())), SizeIs(1));
 
     backend.ForgetRequests();
     EXPECT_THAT(Play(backend, untilHome), AllOf(HasSubstr("本地已最新"), Not(HasSubstr("[Error]"))));
@@ -47,7 +43,7 @@ TEST_F(DownloadTest, TheGatewayIsAskedAgainAfterEachAlert)
 TEST_F(DownloadTest, ACorruptModuleNeverRunsAndIsFetchedAgain)
 {
     TestBackend backend;
-    const std::string module = sampleModule();
+    const std::string module = SampleModule();
     backend.AnswerOnce(cdnPathOf(module),
                        TestReply::Ok(Strings::Replace(module, "[Sample] running", "[Sample] corrupt")));
     const std::string log = Play(backend, "wait-log HotUpdate资源下载失败\ntap BtnSure\n" + UntilSignedIn);
@@ -67,18 +63,11 @@ TEST_F(DownloadTest, ACatalogThatTheCdnLacksLeavesTheAppsOwn)
 TEST_F(DownloadTest, PackingAChangedSampleChangesWhatTheSameLauncherRuns)
 {
     const std::string cdn = TempFolder() + "/cdn";
-    const std::string resources = std::filesystem::canonical(Application::ShareFolder() + "/content");
-    const auto pack = [&](const std::string& module) {
-        ChildProcess packing({ChildProcess::BuiltProgram("pack"), "--cdn", cdn + TestBackend::ChannelFolder,
-                              "--resources", resources, "--content", resources + "/../samples/HotUpdate/content",
-                              "--module", "HotUpdate=" + WriteFile("game.so", module)});
-        ASSERT_EQ(packing.WaitForExit(), 0) << packing.Output();
-    };
-    pack(sampleModule());
+    PackSample(cdn, SampleModule());
     TestBackend backend(Dev::UpdatePolicy::None, cdn);
     Play(backend, "wait-log [Sample] running");
 
-    pack(Strings::Replace(sampleModule(), "[Sample] running", "[Sample] changed"));
+    PackSample(cdn, Strings::Replace(SampleModule(), "[Sample] running", "[Sample] changed"));
     backend.ForgetRequests();
     Play(backend, "wait-log [Sample] changed\n" + UntilSignedIn);
     EXPECT_THAT(backend.RequestsWith("/files/"), SizeIs(2)) << "the module and its manifest";
