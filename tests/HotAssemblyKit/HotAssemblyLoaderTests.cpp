@@ -6,6 +6,7 @@
 #include "Engine/Host/Application.h"
 #include "HotAssemblyKit/HotAssemblyLoader.h"
 #include "HotAssemblyKit/HotAssemblyManifest.h"
+#include "Modules/TestRules.h"
 #include "Support/ChildProcess.h"
 #include "Support/EngineTest.h"
 #include "Support/TestCdn.h"
@@ -103,6 +104,17 @@ TEST_F(HotAssemblyLoaderTest, FindsTheEntryIgnoringCaseAndKeepsItForARelaunch)
     EXPECT_FALSE(module->FindStaticMethod("HotUpdate.HotUpdateEntry", "Stop"));
 
     EXPECT_EQ(HotAssemblyLoader::PrepareAndLoadHotUpdateAssemblyAsync(false).Result(), module);
+}
+
+TEST_F(HotAssemblyLoaderTest, AModuleSharesItsHostsSingletonsAndErrorTypes)
+{
+    setGame(offer("Game", newEdition().Image));
+    load();
+    const auto score = Module::Find("Rules")->FindStaticMethod("Referee", "Score");
+    Scoreboard::I().Score = 41;
+    score();
+    EXPECT_EQ(Scoreboard::I().Score, 42);
+    EXPECT_THROW(score(), ArgumentError);
 }
 
 TEST_F(HotAssemblyLoaderTest, DamagedAndForeignModulesNeverRun)

@@ -1,3 +1,6 @@
+#include "TestRules.h"
+
+#include "Engine/Base/Errors.h"
 #include "Engine/Modules/Module.h"
 
 int WinningScore()
@@ -5,4 +8,12 @@ int WinningScore()
     return 42;
 }
 
-VELTRA_MODULE(Rules);
+struct Referee {
+    static void Score()
+    {
+        if (++Scoreboard::I().Score > WinningScore())
+            throw Veltra::OutOfRangeError("The game is over.");
+    }
+};
+
+VELTRA_MODULE(Rules, VELTRA_STATIC_METHOD(Referee, Score));
