@@ -4,6 +4,7 @@
 #include "UI_Home.h"
 
 #include "AOT/AOTEntry.h"
+#include "AOT/DirectAdPlayable.h"
 #include "Config/TableCfgSystem.h"
 #include "Core/Asset/AssetLink.h"
 #include "Core/Audio/AudioMgr.h"
@@ -20,6 +21,7 @@ namespace HotUpdate {
 using namespace Veltra;
 using namespace Veltra::Core;
 using AOT::AOTEntry;
+using AOT::DirectAdPlayable;
 using FrameConfig::TableCfgSystem;
 
 namespace {
@@ -56,11 +58,15 @@ Task<> start(Ref<SceneObject> game)
     AOTEntry::I().UpdateLoadingProgress(1, "signed in");
     VLOG_INFO("[Sample] signed in");
 
+    // A player who came through the playable advertisement stays there until the ad ends.
+    co_await WithCancellation(DirectAdPlayable::I().WaitForContinueAsync(), restarted);
+
     // Lets the player see the bar reach its end.
     co_await Delay(0.3f, Clock::Scaled, restarted);
     if (co_await WithCancellation(WindowMgr::I().OpenWindow<UI_Home>(), restarted)) {
         AOTEntry::I().DestroyUILaunch();
         AudioMgr::I().PlayMusic();
+        DirectAdPlayable::MarkHasMerged();
     }
 }
 

@@ -19,6 +19,10 @@ class Com_Launch;
 /// Main thread only.
 class AOTEntry : public Core::SingletonComponent<AOTEntry> {
 public:
+    /// The launch query with which a direct game ad asks for the playable.
+    static constexpr auto DirectGameAdQueryKey = "direct_gamead";
+    static constexpr auto DirectGameAdHexMeld = "101";
+
     /// Where the game cleans up. The next re-launch raises it and drops its listeners, so add one in every `Run`.
     DelegateList<> OnRestartGame;
 
@@ -29,6 +33,9 @@ public:
 
     /// Starts the product analytics and the reports of the launch's stages. On app builds that is left to the game.
     void InitStastisticsSystem();
+
+    /// The launch screen, or none when it is gone.
+    const Ref<Com_Launch>& ExistingComLaunch() const { return m_ComLaunch; }
 
     // The launch screen. Each of these but the last makes it anew when it is gone.
 
@@ -58,6 +65,7 @@ private:
     void initFrameWindowUI();
     void initDebugConsole();
     void startLaunchFlow();
+    void showPlayableIfDue();
 
     static void onWindowBeforeAwake(const Ref<SceneObject>& root);
     static Task<> runLaunchAsync(bool initial);

@@ -3,6 +3,7 @@
 
 #include "AOT/Channel/ChannelData.h"
 #include "AOT/DebugConsole.h"
+#include "AOT/DirectAdPlayable.h"
 #include "AOT/Launch/Com_Launch.h"
 #include "AOT/Launch/LaunchTrackStages.h"
 #include "AOT/PlatformHooks.h"
@@ -75,6 +76,13 @@ void initLoadAotFont()
     LocalizationSystem::I().LoadFont().Forget();
 }
 
+std::string getLaunchDirectGameAd()
+{
+    const PlatformLaunchOptions options = VSDKSystem::Device().GetLaunchOptionsSync();
+    const std::string* value = options.query ? options.query->Find(AOTEntry::DirectGameAdQueryKey) : nullptr;
+    return value ? *value : "";
+}
+
 } // namespace
 
 void AOTEntry::Initialize()
@@ -93,6 +101,7 @@ void AOTEntry::Initialize()
     PlatformHooks::Install();
     startLaunchFlow();
     ComLaunch()->InitLng();
+    showPlayableIfDue();
     VLOG_INFO("AOTMain - 开始加载 - init end！！");
 }
 
@@ -145,6 +154,15 @@ void AOTEntry::startLaunchFlow()
                                    if (!_hasRestarted)
                                        runLaunchAsync(true).Forget();
                                }});
+}
+
+void AOTEntry::showPlayableIfDue()
+{
+    if (VSDKSystem::DirectAd().GetDirectAdStatusSync().IsInDirectGameAd && DirectAdPlayable::IsNewUser() &&
+        getLaunchDirectGameAd() == DirectGameAdHexMeld) {
+        ComLaunch()->SwitchRoot(false);
+        DirectAdPlayable::I().Show();
+    }
 }
 
 } // namespace Veltra::AOT

@@ -2,6 +2,7 @@
 
 #include "AOT/Channel/ChannelData.h"
 #include "Core/Animation/AnimationExtensions.h"
+#include "Core/Extension/SceneObjectExtension.h"
 #include "Core/Localization/LocalizationSystem.h"
 #include "Core/UI/Text/UIExtension.h"
 #include "Engine/Animation/Animator.h"
@@ -48,6 +49,8 @@ void Com_Launch::switchTip(bool isText)
 void Com_Launch::SwitchRoot(bool isActive)
 {
     Owner()->SetActive(isActive);
+    if (!isActive)
+        finishLogo();
 }
 
 void Com_Launch::PlayAnimLogo(Action<> onComplete)
@@ -56,13 +59,15 @@ void Com_Launch::PlayAnimLogo(Action<> onComplete)
         onComplete.CallIfSet();
         return;
     }
-    const Ref<SceneObject> logo = m_AnimatorLogo->Owner();
-    logo->SetActive(true);
-    AnimationExtensions::PlayAnim(logo, "anim_logo_in", [logo, onComplete] {
-        onComplete.CallIfSet();
-        if (logo)
-            logo->SetActive(false);
-    });
+    _onLogoComplete = std::move(onComplete);
+    m_AnimatorLogo->Owner()->SetActive(true);
+    AnimationExtensions::PlayAnim(m_AnimatorLogo->Owner(), "anim_logo_in", false, {this, &Com_Launch::finishLogo});
+}
+
+void Com_Launch::finishLogo()
+{
+    std::exchange(_onLogoComplete, nullptr).CallIfSet();
+    SceneObjectExtension::SetActive(m_AnimatorLogo, false);
 }
 
 void Com_Launch::InitWithDeleteAccount()

@@ -23,6 +23,7 @@ public:
 
     /// Shows the picture tip, and a random text tip as soon as the font is there.
     void InitLng();
+    /// Hiding the screen ends the logo clip, which would otherwise stand still and hold up the launch.
     void SwitchRoot(bool isActive);
     /// Calls back when the clip has ended, or at once when there is no logo.
     void PlayAnimLogo(Action<> onComplete);
@@ -47,6 +48,7 @@ public:
 private:
     void OnWake() override;
 
+    void finishLogo();
     Task<> showTextTipAsync();
     void switchTip(bool isText);
     float shownProgress() const;
@@ -63,6 +65,7 @@ private:
     std::shared_ptr<Sprite> sprInfoMinigame;
     bool _isPaused = false;
     Tween _progressTween;
+    Action<> _onLogoComplete;
 
     VELTRA_COMPONENT(Com_Launch, Component, mImgTip, mTxtTip, mImgProgress, mTxtProgress, m_AnimatorLogo,
                      mObjProgressOut, imgInfo, sprInfoApp, sprInfoMinigame)

@@ -10,6 +10,10 @@
 #define VELTRA_REGISTER(Type)                                                                                          \
     [[maybe_unused]] static const bool is##Type##Registered = ::Veltra::ComponentRegistry::Add<Type>();
 
+/// The same under another name, for a class whose simple name one of another namespace has too.
+#define VELTRA_REGISTER_AS(Type, name)                                                                                 \
+    [[maybe_unused]] static const bool is##Type##Registered = ::Veltra::ComponentRegistry::Add<Type>(name);
+
 namespace Veltra {
 
 struct ComponentType {
@@ -31,11 +35,11 @@ public:
     static TypedPointer FieldsOf(Component& component);
 
     template <class T>
-    static bool Add()
+    static bool Add(std::string name = TypeName(typeid(T)))
     {
         using Record = std::remove_pointer_t<decltype(NearestDescribed(static_cast<T*>(nullptr)))>;
         ComponentType type{
-            .Name = TypeName(typeid(T)),
+            .Name = std::move(name),
             .Id = &typeid(T),
             .IsInstance = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; },
             .Fields =
