@@ -134,7 +134,6 @@ void ScrollList::OnBeginDrag(const PointerEvent& event)
     stop();
     _isDragging = _isScrollingEnabled;
     _pointerAlong = pointerAlong(event);
-    _positionLastFrame = _position;
 }
 
 void ScrollList::OnDrag(const PointerEvent& event)
@@ -142,7 +141,9 @@ void ScrollList::OnDrag(const PointerEvent& event)
     if (!_isDragging)
         return;
     const float along = pointerAlong(event);
-    moveTo(_position + std::exchange(_pointerAlong, along) - along);
+    const double from = _position;
+    moveTo(from + std::exchange(_pointerAlong, along) - along);
+    _draggedThisFrame += static_cast<float>(_position - from);
 }
 
 void ScrollList::OnEndDrag(const PointerEvent&)
@@ -254,6 +255,7 @@ void ScrollList::updateScrollingSwitch()
 void ScrollList::stop()
 {
     _velocity = 0;
+    _draggedThisFrame = 0;
     _jump.Kill();
 }
 
@@ -270,7 +272,7 @@ void ScrollList::coast()
     if (seconds <= 0)
         return;
     if (_isDragging) {
-        const auto speed = static_cast<float>(_position - std::exchange(_positionLastFrame, _position)) / seconds;
+        const float speed = std::exchange(_draggedThisFrame, 0.0f) / seconds;
         _velocity = Lerp(_velocity, speed, Clamp01(ThrowResponse * seconds));
     } else if (_velocity != 0) {
         const double wanted = _position + _velocity * seconds;

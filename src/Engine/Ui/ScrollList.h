@@ -157,7 +157,8 @@ private:
     uint64_t _showing = 0;
 
     double _position = 0;
-    double _positionLastFrame = 0;
+    /// Only what the pointer moved makes a throw, not a reload or a jump during the drag.
+    float _draggedThisFrame = 0;
     float _velocity = 0;
     float _pointerAlong = 0;
     Tween _jump;

@@ -24,6 +24,8 @@ protected:
 
     static Ref<ScrollList> scroller() { return WindowMgr::I().GetWindow<UI_Agreement>()->UIComp()->Scroller; }
 
+    void fetch(int page) { Await(RemoteImageLoader::I().LoadTextureAsync(cdn.Url(Format("/a/user/{0}.jpg", page)))); }
+
     /// Waits for the page's picture.
     static float widthOfPage(int page)
     {
@@ -37,13 +39,16 @@ protected:
 
 TEST_F(Agreements, TheViewerDownloadsEachPageOnceAndDropsLateOnes)
 {
+    // The last pages are cached, so the first ones are sure to arrive after them, at cells that have been reused.
+    fetch(7);
+    fetch(8);
     cdn.Hold();
     AgreementFacade::ShowUser();
     Settle();
     scroller()->ReloadData(1);
-    const auto oldest = RemoteImageLoader::I().LoadTextureAsync(cdn.Url("/a/user/0.jpg"));
     cdn.Release();
-    Await(oldest);
+    fetch(0);
+    fetch(1);
     EXPECT_EQ(widthOfPage(7), 107);
     EXPECT_EQ(widthOfPage(8), 108);
 
@@ -57,7 +62,7 @@ TEST_F(Agreements, TheViewerDownloadsEachPageOnceAndDropsLateOnes)
     AgreementFacade::ShowUser();
     AgreementFacade::Hide();
     StepUntil([&] { return cdn.Requests().size() == 6; });
-    Await(RemoteImageLoader::I().LoadTextureAsync(cdn.Url("/a/user/0.jpg")));
+    fetch(0);
 }
 
 TEST_F(Agreements, AFailedPictureIsLoggedAndNotCached)

@@ -1,3 +1,4 @@
+#include "Core/Touch/TouchSystem.h"
 #include "Core/UI/Reward/RewardItemListBuilder.h"
 #include "Engine/Async/CompletionSource.h"
 #include "Engine/Content/Resources.h"
@@ -82,6 +83,10 @@ TEST_F(Rewards, AReusedCellShowsItsNewestIconAndTakesOneTap)
     Pointer::Tap(gift);
     EXPECT_EQ(gift->Taps, 1);
     EXPECT_FALSE(gift->BtnClick()->IsActive());
+
+    gift->SetData(reward(2, 4, 1));
+    gift->DestroyNow();
+    EXPECT_EQ(TouchSystem::I().TargetCount(), 0u);
 }
 
 } // namespace

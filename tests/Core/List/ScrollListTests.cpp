@@ -120,6 +120,19 @@ TEST_F(ScrollLists, ADragFromADraggableButtonScrollsCoastsAndDoesNotClick)
     EXPECT_EQ(scroller->ScrollPosition(), rested - 120);
 }
 
+TEST_F(ScrollLists, AMoveByCodeDuringADragIsNoThrow)
+{
+    make(1000);
+    Pointer::Press({200, 100});
+    Pointer::MoveTo({200, 200});
+    scroller->ReloadData(0.5f);
+    const double reloaded = scroller->ScrollPosition();
+    Step();
+    Pointer::Release();
+    RunFor(1);
+    EXPECT_EQ(scroller->ScrollPosition(), reloaded);
+}
+
 TEST_F(ScrollLists, ASmallListMayRefuseToScrollUntilItGrows)
 {
     make(2, R"("m_Direction": "Horizontal", "m_DisableScrollWhenContentSmall": true, "m_Padding": [0, 0, 100, 0])");

@@ -82,6 +82,12 @@ void Com_RewardItemBase::SetNumBestFit(bool enable, int32_t minSize, int32_t max
         m_TxtValue->SetBestFitMinSize(std::min(minSize, largest));
 }
 
+void Com_RewardItemBase::OnDestroy()
+{
+    if (!m_BtnClick.IsNone() && TouchSystem::HasInstance())
+        TouchSystem::I().Off(Owner());
+}
+
 Task<> Com_RewardItemBase::SetSpriteAsync()
 {
     const uint64_t request = ++_iconRequest;

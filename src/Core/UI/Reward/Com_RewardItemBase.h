@@ -44,6 +44,8 @@ public:
 protected:
     Com_RewardItemBase() = default;
 
+    void OnDestroy() override;
+
     virtual Task<> SetSpriteAsync();
     virtual Task<std::shared_ptr<Sprite>> GetIconByRewardType();
     virtual bool IsCanClickByRewardType() { return false; }
