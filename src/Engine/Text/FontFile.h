@@ -10,7 +10,7 @@ namespace Veltra::FontFile {
 inline constexpr std::string_view DefaultName = "wqy-microhei.ttc";
 
 /// `name` has no folders. Throws `IoError` when no such file is installed or it is damaged.
-std::unique_ptr<Typeface> Open(std::string_view name);
+std::unique_ptr<Typeface> Open(std::string_view name, const Typeface::Substitutes& substitutes = {});
 
 /// The typeface that a font asset's file names.
 std::unique_ptr<Typeface> OpenNamedIn(const AssetFile& asset);

@@ -43,7 +43,7 @@ GlyphImage copyImage(const FT_GlyphSlotRec& slot)
 
 class FileTypeface final : public Typeface {
 public:
-    explicit FileTypeface(const std::filesystem::path& file)
+    FileTypeface(const std::filesystem::path& file, Substitutes substitutes) : _substitutes(std::move(substitutes))
     {
         FT_Library library = nullptr;
         if (FT_Init_FreeType(&library) != 0)
@@ -94,6 +94,8 @@ private:
     /// Glyph 0, the answer when the replacement character is missing too, is every font's own mark for "missing".
     FT_UInt glyphOf(char32_t code) const
     {
+        if (const auto substitute = _substitutes.find(code); substitute != _substitutes.end())
+            code = substitute->second;
         const FT_UInt glyph = FT_Get_Char_Index(_face.get(), code);
         return glyph != 0 ? glyph : FT_Get_Char_Index(_face.get(), U'\uFFFD');
     }
@@ -122,11 +124,12 @@ private:
     std::unique_ptr<FT_LibraryRec_, FreeWith<FT_Done_FreeType>> _library;
     std::unique_ptr<FT_FaceRec, FreeWith<FT_Done_Face>> _face;
     std::unordered_map<FT_UInt, float> _advances;
+    Substitutes _substitutes;
 };
 
 } // namespace
 
-std::unique_ptr<Typeface> Typeface::Open(const std::filesystem::path& file)
+std::unique_ptr<Typeface> Typeface::Open(const std::filesystem::path& file, Substitutes substitutes)
 {
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(file, error);
@@ -134,7 +137,7 @@ std::unique_ptr<Typeface> Typeface::Open(const std::filesystem::path& file)
         throw IoError("the font file '" + file.filename().string() + "' cannot be read: " + error.message());
     if (bytes > MaxFileBytes)
         throw IoError("the font file '" + file.filename().string() + "' is too large");
-    return std::make_unique<FileTypeface>(file);
+    return std::make_unique<FileTypeface>(file, std::move(substitutes));
 }
 
 } // namespace Veltra

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -27,8 +28,11 @@ public:
     /// How far, in pixels, a distance field reaches on each side of the outline.
     static constexpr int DistanceSpread = 8;
 
+    /// Characters that are drawn and measured as another one.
+    using Substitutes = std::map<char32_t, char32_t>;
+
     /// Opens the first face of a TrueType or OpenType file. Throws `IoError` when it is missing, damaged or oversized.
-    static std::unique_ptr<Typeface> Open(const std::filesystem::path& file);
+    static std::unique_ptr<Typeface> Open(const std::filesystem::path& file, Substitutes substitutes = {});
 
     virtual ~Typeface() = default;
 

@@ -1,10 +1,10 @@
-#include "Core/Touch/TouchSystem.h"
 #include "Core/Window/Stock/UI_Alert.h"
 #include "Core/Window/Stock/UI_Confirm.h"
 #include "Core/Window/Stock/UI_Tips.h"
 #include "Core/Window/Stock/WindowFacadeTools.h"
 #include "Core/Window/WindowLoading.h"
 #include "Engine/Base/Utf.h"
+#include "Engine/Content/Resources.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Support/Pointer.h"
@@ -32,11 +32,14 @@ protected:
     }
 
     /// Every label shows all of its text, at a size that can be read and inside the canvas.
-    static void expectReadable(const std::string& shot)
+    static void expectReadable(const std::string& window, const std::string& language)
     {
+        const std::string shot = window + "-" + language;
+        const auto labels = Scene::FindAll<UI::TextPro>();
+        for (const Ref<UI::TextPro>& label : labels)
+            label->SetFont(Resources::Load<Font>("Font/aot_" + language));
         Settle();
         Screenshot{shot};
-        const auto labels = Scene::FindAll<UI::TextPro>();
         EXPECT_FALSE(labels.empty()) << shot;
         for (const Ref<UI::TextPro>& label : labels) {
             const TextLayout& layout = label->Layout();
@@ -191,16 +194,16 @@ TEST_F(StockWindows, ChineseAndLongFrenchTextsFit)
          "peu d’espace de stockage sur votre appareil, puis réessayer dans quelques instants.",
          "Votre progression dans ce niveau ne sera pas enregistrée. Voulez-vous vraiment quitter la partie ?",
          "Vous n’avez pas assez de pièces d’or pour acheter cet objet. Revenez après la prochaine récolte !",
-         "Téléchargement des ressources en cours…"}};
+         "Téléchargement des ressources en cours..."}};
     for (const auto& c : cases) {
         ShowAlert({c.title, c.sure, c.problem});
-        expectReadable("alert-" + c.language);
+        expectReadable("alert", c.language);
         ShowConfirm({c.title, c.question, c.sure, c.cancel});
-        expectReadable("confirm-" + c.language);
+        expectReadable("confirm", c.language);
         ShowTip(c.tip);
-        expectReadable("toast-" + c.language);
+        expectReadable("toast", c.language);
         ShowLoading(c.loading);
-        expectReadable("loading-" + c.language);
+        expectReadable("loading", c.language);
     }
 }
 

@@ -26,6 +26,16 @@ TEST_F(FontTest, ShippedFontDrawsEveryScriptAndAReplacement)
     }
 }
 
+TEST_F(FontTest, OnlyTheChineseFontHasFullWidthQuotationMarks)
+{
+    const auto widthIn = [](const char* font) {
+        return Resources::Load<Font>(font)->Face().Advance(U'’', FontStyle::Normal);
+    };
+    EXPECT_GT(widthIn("Font/aot_zh"), 0.9f);
+    EXPECT_LT(widthIn("Font/aot_fr"), 0.4f);
+    EXPECT_LT(widthIn("Font/aot_en"), 0.4f);
+}
+
 TEST_F(FontTest, GlyphsHaveATexelForEachScreenPixel)
 {
     for (const float scale : {0.8f, 1.0f, 2.5f}) {
@@ -38,7 +48,9 @@ TEST_F(FontTest, GlyphsHaveATexelForEachScreenPixel)
 TEST_F(FontTest, BadFontsAreErrorsThatNameTheirFile)
 {
     const auto naming = [](const char* file) { return testing::ThrowsMessage<Error>(testing::HasSubstr(file)); };
-    for (const char* json : {"{", R"({"File": "absent.ttf"})", R"({"File": "truetype/wqy/wqy-microhei.ttc"})"}) {
+    for (const char* json :
+         {"{", R"({"File": "absent.ttf"})", R"({"File": "wqy-microhei.ttc", "Substitutes": {"a": ""}})",
+          R"({"File": "truetype/wqy/wqy-microhei.ttc"})"}) {
         AddResource("Font/Bad.font.json", json);
         EXPECT_THAT([] { Resources::Load<Font>("Font/Bad"); }, naming("Bad.font.json")) << json;
     }
