@@ -68,6 +68,20 @@ TEST_F(Flights, ItemsLeaveInTurnAndArriveUnderTheirOwnIndex)
     EXPECT_FALSE(items[1]->IsActive());
 }
 
+TEST_F(Flights, AnItemArrivesAtItsTargetScaleAndKeepsWhatTheArrivalGivesIt)
+{
+    batch(2)
+        .SetScale(Vector3(1), Vector3(2))
+        .OnItemArrive([](Ref<SceneObject> item, int) {
+            EXPECT_EQ(item->GetTransform()->LocalScale().x, 2);
+            item->GetTransform()->SetLocalScale(Vector3(1));
+        })
+        .Start();
+    RunFor(2);
+    EXPECT_EQ(trace, "done");
+    EXPECT_EQ(items[0]->GetTransform()->LocalScale().x, 1);
+}
+
 TEST_F(Flights, AnItemDestroyedInFlightArrivesAndOneDestroyedBeforeDoesNot)
 {
     batch(3).SetInterval(0.5f).SetScale(Vector3(1), Vector3(2)).Start();

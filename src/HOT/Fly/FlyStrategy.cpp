@@ -36,9 +36,10 @@ Task<> fly(Ref<SceneObject> item, int32_t index, Delegate<Vector3(float)> path, 
             item->GetTransform()->SetPosition(path(share));
     };
     move(0);
-    const Tween flight = Tweens::Value(0.0f, 1, context->Duration, move).WithEase(context->FlyEase);
+    // Tweens step in the order of their making, and the scaling must be over when the arrival runs.
     if (context->TargetScale)
         Tweens::Scale(item->GetTransform(), *context->TargetScale, context->Duration).WithEase(context->FlyEase);
+    const Tween flight = Tweens::Value(0.0f, 1, context->Duration, move).WithEase(context->FlyEase);
     if (co_await flight.Ended())
         arrive(item, index, *context);
 }

@@ -66,7 +66,8 @@ TEST_F(ShapedImages, ALocalizedImageFollowsTheLanguagesThatItHas)
     LocalizationSystem& system = LocalizationSystem::I().UseLocalizationProvider(std::make_shared<NoTexts>());
     const auto image =
         make<ImagePro>(R"({"components": {"ImagePro": {"m_ImageLocalization": {"m_IsUseLocalization": true,
-        "m_LocalizationImageType": "Static", "m_LocalSprites": [null, "Art/Coin", "Art/Gem"], "m_SpriteSizeV2": [[0, 0], [30, 40]]}}}})");
+        "m_LocalizationImageType": "Static", "m_LocalSprites": [null, "Art/Coin", "Art/Gem", "Art/Star"],
+        "m_SpriteSizeV2": [[0, 0], [30, 40], [0, 0]]}}}})");
     const auto loaded =
         make<ImagePro>(R"({"components": {"ImagePro": {"m_ImageLocalization": {"m_IsUseLocalization": true}}}})");
     std::vector<ImageLocalizationExtend::SpriteReceiver> loads;

@@ -83,6 +83,14 @@ TEST_F(Widgets, AnImageLabelCountsAndEndsOnTheNewestNumber)
     label->SetValue(INT32_MAX, "", true);
     RunFor(0.5f);
     EXPECT_EQ(label->Text(), "2147483647");
+
+    // A count that was cut short leaves nothing over for the next one.
+    label->SetValue(0, "", true);
+    label->Owner()->SetActive(false);
+    label->SetValue(7);
+    label->Owner()->SetActive(true);
+    label->SetValueSmooth(9, 1);
+    EXPECT_EQ(label->Text(), "7");
 }
 
 TEST_F(Widgets, ACountdownTicksEachSecondAndKeepsItsLastText)

@@ -12,10 +12,9 @@ namespace {
 RunState<Action<const std::string&, Ref<ImageProBase>, ImageLocalizationExtend::SpriteReceiver>> spriteLoader;
 
 template <class T>
-T forLanguage(const std::vector<T>& entries)
+bool hasEntryFor(size_t language, const std::vector<T>& sprites, const std::vector<Vector2>& sizes)
 {
-    const auto index = static_cast<size_t>(LocalizationSystem::I().GetLocalizationImageIndex());
-    return index < entries.size() ? entries[index] : T();
+    return language < sprites.size() && language < sizes.size();
 }
 
 } // namespace
@@ -47,14 +46,18 @@ void ImageLocalizationExtend::UpdateImage()
             show(std::move(sprite), {});
     };
 
-    if (m_LocalizationImageType == LocalizationImageType::Static)
-        show(forLanguage(m_LocalSprites), forLanguage(m_SpriteSizeV2));
-    else if (m_LocalImageLoadType == LocalImageLoadType::Resources)
-        show(Resources::Load<Sprite>(forLanguage(m_LocalSpritePaths)), forLanguage(m_LoadSpriteSizeV2));
-    else if (SpriteLoader())
+    const auto language = static_cast<size_t>(LocalizationSystem::I().GetLocalizationImageIndex());
+    if (m_LocalizationImageType == LocalizationImageType::Static) {
+        if (hasEntryFor(language, m_LocalSprites, m_SpriteSizeV2))
+            show(m_LocalSprites[language], m_SpriteSizeV2[language]);
+    } else if (m_LocalImageLoadType == LocalImageLoadType::Resources) {
+        if (hasEntryFor(language, m_LocalSpritePaths, m_LoadSpriteSizeV2))
+            show(Resources::Load<Sprite>(m_LocalSpritePaths[language]), m_LoadSpriteSizeV2[language]);
+    } else if (SpriteLoader()) {
         SpriteLoader()(m_ImageName, m_ImagePro, {m_ImagePro, receive});
-    else if (const auto& current = m_ImagePro->GetSprite())
+    } else if (const auto& current = m_ImagePro->GetSprite()) {
         m_ImagePro->GetTransform()->SetSizeDelta(current->NativeSize());
+    }
 }
 
 void ImageLocalizationExtend::show(std::shared_ptr<Sprite> sprite, Vector2 size) const

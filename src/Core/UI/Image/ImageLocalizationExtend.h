@@ -13,7 +13,8 @@ enum class LocalImageLoadType { Resources, AssetBundle };
 VELTRA_ENUM(LocalImageLoadType, Resources, AssetBundle)
 
 /// The part of an `ImagePro` that gives it the current language's sprite. The lists go by the number of the
-/// `LanguageType`. A size of zero means the sprite's own; a language without a sprite leaves the image as it is.
+/// `LanguageType`. A size of zero means the sprite's own; a language without a sprite or a size leaves the image as it
+/// is.
 class ImageLocalizationExtend {
 public:
     using SpriteReceiver = Action<std::shared_ptr<Sprite>>;

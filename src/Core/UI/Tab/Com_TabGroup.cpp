@@ -95,7 +95,7 @@ void Com_TabGroup::SetTabReddot(int32_t index, bool show)
 void Com_TabGroup::OnDestroy()
 {
     for (const auto& tab : tabs())
-        if (tab)
+        if (tab && TouchSystem::HasInstance())
             TouchSystem::I().Off(tab->Owner());
     HandleTabClick = nullptr;
     HandleTabChanged = nullptr;

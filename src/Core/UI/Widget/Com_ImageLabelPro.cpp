@@ -69,6 +69,9 @@ void Com_ImageLabelPro::SetValue(int32_t num, std::string charValue, bool isAni,
     _endChar = std::move(endCharValue);
     _isKShort = isKShort;
     _timedCount.Stop();
+    // What a count lacked when it was cut short belongs to the old number.
+    if (!_stepCount.IsRunning())
+        _offset = 0;
 
     const int64_t change = int64_t{num} - std::exchange(_value, num);
     if (change == 0 || !isAni || !Owner()->IsActiveInHierarchy())
