@@ -93,5 +93,19 @@ TEST_F(AdapterTest, TheLayoutFollowsTheScreenButNotToASideOfZero)
     EXPECT_FALSE(second);
 }
 
+TEST_F(AdapterTest, TheNotchStaysClearWhenAResizeChangesTheMatchedSide)
+{
+    show(540, 1200, R"({"name": "Shown", "margins": [0, 0, 0, 0], "components": {"UIAdapter": {}}},
+                       {"name": "Hidden", "margins": [0, 0, 0, 0], "components": {"UIAdapter": {}}})");
+    const Ref<SceneObject> hidden = Scene::Find("Hidden");
+    hidden->SetActive(false);
+    Screen::SetSize(2160, 1180);
+    Screen::SetSafeArea({0, 0, 2160, 1130});
+    Step();
+    hidden->SetActive(true);
+    for (const char* name : {"Shown", "Hidden"})
+        EXPECT_EQ(rectOf(name)->OffsetMax(), Vector2(0, -100)) << name;
+}
+
 } // namespace
 } // namespace Veltra::AOT

@@ -78,9 +78,13 @@ void UIAdapter::OnWake()
     _screenSize.TakeChange();
 }
 
-void UIAdapter::OnRectChanged()
+void UIAdapter::followScreen()
 {
-    if (!_isChanging && IsActiveAndEnabled() && _screenSize.TakeChange())
+    if (_isChanging || !IsActiveAndEnabled())
+        return;
+    // A resize reaches the rectangle before the root has chosen the side to match, and again when that side changes.
+    const bool isRescaled = _appliedRate && *_appliedRate != unitsPerPixel(ScreenSize());
+    if (_screenSize.TakeChange() || isRescaled)
         ApplyByMode();
 }
 
@@ -92,6 +96,7 @@ void UIAdapter::ApplyByMode()
 
     const Rect screen = ScreenRect();
     const Rect area = areaOfMode();
+    _appliedRate = unitsPerPixel(ScreenSize());
     _isChanging = true;
     rectTrans.SetAnchors({0, 0}, {1, 1});
     rectTrans.SetOffsets(area.Min() - screen.Min(), area.Max() - screen.Max());

@@ -59,8 +59,10 @@ public:
 
 private:
     void OnWake() override;
-    void OnRectChanged() override;
+    void OnEnable() override { followScreen(); }
+    void OnRectChanged() override { followScreen(); }
 
+    void followScreen();
     Rect areaOfMode() const;
     Rect trimmedScreen() const;
     Rect withFixedMargins(Rect safeArea) const;
@@ -70,6 +72,8 @@ private:
     float _bottomOffset = 0;
     float _maxVerticalMargin = 62;
     bool _isChanging = false;
+    /// The UI units per pixel that the insets were worked out with.
+    std::optional<float> _appliedRate;
     Core::UI::ScreenFit::SizeWatch _screenSize;
 
     VELTRA_COMPONENT(UIAdapter, Component, _mode, _topOffset, _bottomOffset, _maxVerticalMargin)

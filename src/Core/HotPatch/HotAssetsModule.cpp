@@ -62,10 +62,10 @@ bool HotAssetsModule::readServerManifest()
 {
     const std::string address = PathHelperRuntime::GetHotManifestDownloadPath(_module);
     try {
-        const std::string text = Files::Read(address);
+        _serverManifestText = Files::Read(address);
         VLOG_GREEN("Response success url: " + address);
-        FileHelper::WriteFile(_serverHotAssetsManifestPath, text);
-        _serverHotAssetsManifest = JsonMapperUtils::ToObject<HotAssetsManifest>(text);
+        FileHelper::WriteFile(_serverHotAssetsManifestPath, _serverManifestText);
+        _serverHotAssetsManifest = JsonMapperUtils::ToObject<HotAssetsManifest>(_serverManifestText);
         return true;
     } catch (const Error& error) {
         // A local file has no response code.
@@ -105,6 +105,8 @@ Routine HotAssetsModule::run(Action<> startDownloadCallback)
     if (!CheckAssetsVersion().IsHot)
         co_return OnFinishDownloadCallback(_module);
 
+    // A copy, since a check during the download may read a newer one.
+    const std::string manifestText = _serverManifestText;
     bool hasFailed = false;
     bool isDrained = false;
     AssetDownLoader downloader(
@@ -118,7 +120,9 @@ Routine HotAssetsModule::run(Action<> startDownloadCallback)
         co_await NextFrame();
         downloader.OnMainThreadUpdate();
     }
-    finish(!hasFailed);
+    if (!hasFailed)
+        RunGuarded([&] { FileHelper::WriteFile(_localHotAssetsManifestPath, manifestText); });
+    OnFinishDownloadCallback(_module);
 }
 
 void HotAssetsModule::onFileArrived(const HotFileInfo& file) const
@@ -128,14 +132,6 @@ void HotAssetsModule::onFileArrived(const HotFileInfo& file) const
         hasSuffix ? Strings::Replace(file.abName, AssetsBundleSetting::I().ABSuffix, "") : file.abName;
     (name.find("bundleconfig") != std::string::npos ? _onDownLoadABConfigListener : _onDownLoadAssetBundleListener)
         .CallIfSet(name);
-}
-
-void HotAssetsModule::finish(bool isComplete)
-{
-    if (isComplete)
-        RunGuarded(
-            [&] { FileHelper::WriteFile(_localHotAssetsManifestPath, Files::Read(_serverHotAssetsManifestPath)); });
-    OnFinishDownloadCallback(_module);
 }
 
 } // namespace Veltra::Core

@@ -47,7 +47,6 @@ private:
     void listNeededFiles(const HotAssetsPatch& patch);
     Routine run(Action<> startDownloadCallback);
     void onFileArrived(const HotFileInfo& file) const;
-    void finish(bool isComplete);
 
     BundleModuleEnum _module;
     Ref<Component> _host;
@@ -55,6 +54,7 @@ private:
     float _assetMaxSizeM = 0;
     std::string _localHotAssetsManifestPath;
     std::string _serverHotAssetsManifestPath;
+    std::string _serverManifestText;
     HotAssetsManifest _serverHotAssetsManifest;
     /// Hooks for a bundle loader; none is attached yet.
     Action<const std::string&> _onDownLoadABConfigListener;

@@ -96,6 +96,20 @@ TEST_F(HotPatchThreads, AFailedFileKeepsTheOldOneAndIsTriedAtTheNextStart)
     EXPECT_EQ(module->CheckAssetsVersion(), (Check{false, -1}));
 }
 
+TEST_F(HotPatchThreads, AVersionSeenDuringADownloadDoesNotCountAsApplied)
+{
+    publish(1, {"a"});
+    bool isFinished = false;
+    module->StartHotAssets(
+        [&] {
+            publish(2, {"a", "b"});
+            module->CheckAssetsVersion();
+        },
+        [&](BundleModuleEnum) { isFinished = true; });
+    StepUntil([&] { return isFinished; });
+    EXPECT_EQ(module->CheckAssetsVersion(), (Check{true, 0.5f}));
+}
+
 TEST_F(HotPatchThreads, ConfigsGoFirstAndDestructionEndsStalledWorkers)
 {
     const std::vector<std::string> names{"a", "b", "config1", "config2", "config3", "config4"};
