@@ -17,6 +17,9 @@ constexpr int DragFrames = 8;
 /// Longer than the time within which two taps on one object count as a double tap.
 constexpr float SecondsBetweenRepeatedTaps = 0.35f;
 
+/// An object that is still moving after this long may never come to rest, and is aimed at where it is.
+constexpr float SecondsToSettle = 1;
+
 /// Asks at the end of each frame, when the screen is as the next frame's pointer events will find it.
 Task<> waitFor(Delegate<bool()> isReady, std::string failure)
 {
@@ -39,6 +42,28 @@ std::optional<Vector2> findReachable(const std::string& name)
             return Raycaster::CenterOf(*object);
     }
     return std::nullopt;
+}
+
+/// The objects' centres, once all can be reached and stand still. A button of a window that is still popping up would
+/// have slipped from under the pointer between its press and its release.
+Task<std::vector<Vector2>> aimAt(std::vector<std::string> names, std::string failure)
+{
+    std::vector<Vector2> points;
+    std::optional<double> settleBy;
+    co_await waitFor(
+        [&] {
+            const std::vector<Vector2> before = std::exchange(points, {});
+            for (const std::string& name : names)
+                if (const std::optional<Vector2> point = findReachable(name))
+                    points.push_back(*point);
+            if (points.size() < names.size())
+                return false;
+            if (!settleBy)
+                settleBy = Time::Now(Clock::Real) + SecondsToSettle;
+            return points == before || Time::HasReached(Clock::Real, *settleBy);
+        },
+        failure);
+    co_return points;
 }
 
 Task<> send(PointerAction action, Vector2 position)
@@ -111,22 +136,21 @@ Task<> ScriptPlayer::tap(std::string name)
     if (std::exchange(_lastTappedName, name) == name)
         co_await Delay(SecondsBetweenRepeatedTaps, Clock::Real);
 
-    std::optional<Vector2> point;
-    co_await waitFor([&] { return (point = findReachable(name)).has_value(); },
-                     Format("\"{0}\" could not be reached", name));
-    co_await send(PointerAction::Press, *point);
-    co_await send(PointerAction::Release, *point);
+    const Vector2 point = (co_await aimAt({name}, Format("\"{0}\" could not be reached", name))).front();
+    co_await send(PointerAction::Press, point);
+    co_await send(PointerAction::Release, point);
 }
 
 Task<> ScriptPlayer::drag(std::string fromName, std::string toName)
 {
-    std::optional<Vector2> from, to;
-    co_await waitFor([&] { return (from = findReachable(fromName)) && (to = findReachable(toName)); },
-                     Format("\"{0}\" and \"{1}\" could not both be reached", fromName, toName));
-    co_await send(PointerAction::Press, *from);
+    const std::vector<Vector2> ends =
+        co_await aimAt({fromName, toName}, Format("\"{0}\" and \"{1}\" could not both be reached", fromName, toName));
+    const Vector2 from = ends.front();
+    const Vector2 to = ends.back();
+    co_await send(PointerAction::Press, from);
     for (int frame = 1; frame <= DragFrames; ++frame)
-        co_await send(PointerAction::Move, Lerp(*from, *to, static_cast<float>(frame) / DragFrames));
-    co_await send(PointerAction::Release, *to);
+        co_await send(PointerAction::Move, Lerp(from, to, static_cast<float>(frame) / DragFrames));
+    co_await send(PointerAction::Release, to);
 }
 
 void ScriptPlayer::onLog(LogLevel, const std::string& message)

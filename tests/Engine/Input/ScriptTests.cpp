@@ -53,10 +53,30 @@ TEST_F(ScriptTest, ATapWaitsUntilOneOfThatNameCanBeHit)
     EXPECT_EQ(Logged("clicked"), 0);
 
     AddButton(AddRect(canvas, {0, 0, 100, 100}, "Above"), "BtnSure", {50, 50, 50, 50});
-    Step(4);
+    Step(5);
     EXPECT_EQ(Logged("clicked"), 1);
     EXPECT_EQ(Logged("Above/BtnSure"), 1);
     EXPECT_TRUE(outcome->Result());
+}
+
+TEST_F(ScriptTest, ATapLetsAMovingButtonSettleButNotForEver)
+{
+    const Ref<SceneObject> popup = AddRect(canvas, {0, 0, 100, 100}, "Popup");
+    AddButton(popup, "Leaping", {0, 0, 20, 20});
+    AddButton(popup, "Bobbing", {0, 30, 50, 50});
+    const Vector2 rest = popup->GetTransform()->AnchoredPosition();
+    const auto sway = [&](float distance, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            popup->GetTransform()->SetAnchoredPosition(rest + Vector2(distance * float(frame % 3), 0));
+            Step();
+        }
+    };
+    Start("tap Leaping\nwait 0.2\ntap Bobbing");
+    sway(30, 19);
+    Step(4);
+    EXPECT_EQ(Logged("Popup/Leaping"), 1);
+    sway(1, 90);
+    EXPECT_EQ(Logged("Popup/Bobbing"), 1);
 }
 
 TEST_F(ScriptTest, ADragDropsAndAWaitRunsThroughAPause)
