@@ -16,6 +16,13 @@ protected:
     static inline const std::string LoginRoute = "/api/sdk-login";
     static inline const std::string UntilSignedIn = "wait-log [Sample] signed in\n";
 
+    /// Where to have a screenshot written. With VELTRA_TEST_SHOTS set to a folder, it stays there to be looked at.
+    std::string PicturePath(const std::string& name) const
+    {
+        const char* kept = std::getenv("VELTRA_TEST_SHOTS");
+        return (kept ? kept : TempFolder()) + "/" + name + ".png";
+    }
+
     /// Answers the log. Fails the test unless the launcher quit in good order, with no exception on the way.
     std::string Play(const TestBackend& backend, const std::string& script,
                      const std::vector<std::string>& options = {}) const

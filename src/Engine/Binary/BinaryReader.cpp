@@ -48,7 +48,7 @@ std::optional<std::string> BinaryReader::ReadText()
     const int64_t utf16Length = readInt32();
     if (utf16Length > 3 * static_cast<int64_t>(_left.size()) + 3)
         throw FormatError("A text's length does not fit the data");
-    return Utf::Repair(take(static_cast<size_t>(~header)));
+    return Utf::Repair(take(~static_cast<uint32_t>(header)));
 }
 
 std::optional<std::string_view> BinaryReader::ReadBytes()

@@ -7,7 +7,6 @@
 namespace Veltra {
 namespace {
 
-/// With VELTRA_TEST_SHOTS set to a folder, the pictures stay there to be looked at.
 class DirectAdTest : public ScriptedLaunchTest {
 protected:
     std::string playFromAd(const std::string& query, const std::string& script) const
@@ -17,8 +16,7 @@ protected:
 
     std::string shootAfter(float seconds, const std::string& name) const
     {
-        const char* kept = std::getenv("VELTRA_TEST_SHOTS");
-        return Format("wait {0}\nscreenshot {1}/hexmeld-{2}.png\n", seconds, kept ? kept : TempFolder(), name);
+        return Format("wait {0}\nscreenshot {1}\n", seconds, PicturePath("hexmeld-" + name));
     }
 
     static std::string drags(size_t first, size_t count)

@@ -4,12 +4,10 @@
 namespace Veltra {
 namespace {
 
-/// With VELTRA_TEST_SHOTS set to a folder, the pictures stay there to be looked at.
 struct GalleryTest : ScriptedLaunchTest {
     std::string shoot(const std::string& name, const std::string& seconds = "0.5") const
     {
-        const char* kept = std::getenv("VELTRA_TEST_SHOTS");
-        return Format("wait {0}\nscreenshot {1}/gallery-{2}.png\n", seconds, kept ? kept : TempFolder(), name);
+        return Format("wait {0}\nscreenshot {1}\n", seconds, PicturePath("gallery-" + name));
     }
 };
 

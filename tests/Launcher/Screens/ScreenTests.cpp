@@ -10,14 +10,12 @@ struct Device {
     std::string Screen, SafeArea;
 };
 
-/// With VELTRA_TEST_SHOTS set to a folder, the pictures stay there to be looked at.
 class ScreenTest : public ScriptedLaunchTest, public testing::WithParamInterface<Device> {
 protected:
     /// Lets the window's clip end first.
     std::string shoot(const std::string& name)
     {
-        const char* kept = std::getenv("VELTRA_TEST_SHOTS");
-        pictures.push_back(Format("{0}/launch-{1}-{2}.png", kept ? kept : TempFolder(), GetParam().Screen, name));
+        pictures.push_back(PicturePath("launch-" + GetParam().Screen + "-" + name));
         return "wait 0.7\nscreenshot " + pictures.back() + "\n";
     }
 
