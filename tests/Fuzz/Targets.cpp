@@ -8,6 +8,7 @@
 #include "Engine/Base/DateTime.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Format.h"
+#include "Engine/Binary/BinaryReader.h"
 #include "Engine/Content/ContentCatalog.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Host/FrameLoop.h"
@@ -49,12 +50,38 @@ void tableBundle(std::string_view bytes)
         require(ConfigBytesBundle::Deserialize(bundle->Serialize())->entries == bundle->entries, "a bundle reads back");
 }
 
+/// Has a field of each kind that a table's row may have.
+struct Row {
+    bool IsOn = false;
+    std::string Name;
+    std::optional<int32_t> Limit;
+    Vector2 Place{};
+    std::vector<std::vector<int16_t>> Grid;
+    OrderedMap<std::string, double> Weights;
+
+    VELTRA_FIELDS(Row, (), IsOn, Name, Limit, Place, Grid, Weights)
+};
+
+void tableRows(std::string_view bytes)
+{
+    const auto rows = BinaryReader(bytes).Read<std::vector<std::shared_ptr<Row>>>();
+    require(rows.size() <= bytes.size(), "no count is believed beyond the bytes that are left");
+}
+
 void xml(std::string_view bytes)
 {
     Core::XmlDocument document;
     document.LoadXml(bytes);
-    document.SelectNodes("//item");
-    document.GetXmlString();
+    if (!document.DocumentElement)
+        return;
+
+    Core::XmlDocument reread;
+    try {
+        reread.LoadXml(document.GetXmlString());
+    } catch (const Error&) {
+        require(false, "what was written can be read");
+    }
+    require(reread.SelectNodes("//item").size() == document.SelectNodes("//item").size(), "no element is lost");
 }
 
 void catalog(std::string_view bytes)
@@ -120,6 +147,7 @@ void format(std::string_view bytes)
 
 constexpr Target targets[] = {
     {"table_bundle", &tableBundle},
+    {"table_rows", &tableRows},
     {"xml", &xml},
     {"catalog", &catalog},
     {"module_manifest", &moduleManifest},

@@ -22,9 +22,9 @@ SourceAsset hotText(const std::string& name, const std::string& bytes)
     return {name, name + ".txt", {"Hot"}, bytes};
 }
 
-class ContentSystemTest : public EngineTest {
+class ContentSystemThreads : public EngineTest {
 protected:
-    ContentSystemTest() { launch(); }
+    ContentSystemThreads() { launch(); }
 
     void launch()
     {
@@ -73,7 +73,7 @@ protected:
     TestCdn cdn;
 };
 
-TEST_F(ContentSystemTest, LocalCatalogServesShippedAssetsAndFetchesItsOwnHotOnes)
+TEST_F(ContentSystemThreads, LocalCatalogServesShippedAssetsAndFetchesItsOwnHotOnes)
 {
     cdn.Publish("unused", {apple});
     EXPECT_EQ(text("Shipped"), "in the app");
@@ -86,7 +86,7 @@ TEST_F(ContentSystemTest, LocalCatalogServesShippedAssetsAndFetchesItsOwnHotOnes
     EXPECT_THAT(cdn.TakeFileRequests(), ElementsAre(TestCdn::PathOf(apple)));
 }
 
-TEST_F(ContentSystemTest, BadAnswersFailTheDownloadAndTheRetryFetchesOnlyWhatIsMissing)
+TEST_F(ContentSystemThreads, BadAnswersFailTheDownloadAndTheRetryFetchesOnlyWhatIsMissing)
 {
     std::string flipped = apple.Bytes;
     flipped[777] ^= 1;
@@ -116,7 +116,7 @@ TEST_F(ContentSystemTest, BadAnswersFailTheDownloadAndTheRetryFetchesOnlyWhatIsM
     EXPECT_EQ(downloadSize(), 0);
 }
 
-TEST_F(ContentSystemTest, DiskThatRefusesWritesFailsTheDownloadUntilItRecovers)
+TEST_F(ContentSystemThreads, DiskThatRefusesWritesFailsTheDownloadUntilItRecovers)
 {
     WriteFile("data/ContentCache", "a file in the folder's place");
     switchTo({apple});
@@ -137,7 +137,7 @@ TEST_F(ContentSystemTest, DiskThatRefusesWritesFailsTheDownloadUntilItRecovers)
     EXPECT_EQ(download(), "");
 }
 
-TEST_F(ContentSystemTest, DamagedCachedFileIsFetchedAgain)
+TEST_F(ContentSystemThreads, DamagedCachedFileIsFetchedAgain)
 {
     switchTo({pear});
     download();
@@ -156,7 +156,7 @@ TEST_F(ContentSystemTest, DamagedCachedFileIsFetchedAgain)
     EXPECT_EQ(cdn.TakeFileRequests().size(), 3u);
 }
 
-TEST_F(ContentSystemTest, LoadRecoversEveryFileThatAPowerCutHasSpoilt)
+TEST_F(ContentSystemThreads, LoadRecoversEveryFileThatAPowerCutHasSpoilt)
 {
     const std::vector assets{apple, pear, hotText("Plum", "a plum")};
     switchTo(assets);
@@ -173,13 +173,13 @@ TEST_F(ContentSystemTest, LoadRecoversEveryFileThatAPowerCutHasSpoilt)
     EXPECT_EQ(load.Assets().size(), 3u);
 }
 
-TEST_F(ContentSystemTest, AnAddressDoesNotHideTheLabelOfTheSameName)
+TEST_F(ContentSystemThreads, AnAddressDoesNotHideTheLabelOfTheSameName)
 {
     switchTo({hotText("Hot", "1234"), pear});
     EXPECT_EQ(downloadSize(), 10);
 }
 
-TEST_F(ContentSystemTest, UnfinishedUpdateOutlastsALaunchWithoutTheRemoteCatalog)
+TEST_F(ContentSystemThreads, UnfinishedUpdateOutlastsALaunchWithoutTheRemoteCatalog)
 {
     switchTo({apple, pear});
     text("Pear");
@@ -189,7 +189,7 @@ TEST_F(ContentSystemTest, UnfinishedUpdateOutlastsALaunchWithoutTheRemoteCatalog
     EXPECT_THAT(cachedFiles(), Contains(TestCdn::PathOf(pear)));
 }
 
-TEST_F(ContentSystemTest, TidiesPartialFilesAtStartAndStaleFilesAfterAnUpdate)
+TEST_F(ContentSystemThreads, TidiesPartialFilesAtStartAndStaleFilesAfterAnUpdate)
 {
     const SourceAsset newPear = hotText("Pear", "a riper pear");
     switchTo({apple, pear});
@@ -207,7 +207,7 @@ TEST_F(ContentSystemTest, TidiesPartialFilesAtStartAndStaleFilesAfterAnUpdate)
     EXPECT_THAT(cachedFiles(), Contains(TestCdn::PathOf(newPear))) << "a launch without the remote catalog keeps it";
 }
 
-TEST_F(ContentSystemTest, DownloadsRunInParallelShareFilesAndShowProgress)
+TEST_F(ContentSystemThreads, DownloadsRunInParallelShareFilesAndShowProgress)
 {
     switchTo({apple, pear, hotText("Twin", pear.Bytes)});
     EXPECT_EQ(downloadSize(), 100'006);
@@ -230,7 +230,7 @@ TEST_F(ContentSystemTest, DownloadsRunInParallelShareFilesAndShowProgress)
     StepUntil([&] { return cachedFiles().size() == 1; });
 }
 
-TEST_F(ContentSystemTest, QuittingAbandonsAStalledDownload)
+TEST_F(ContentSystemThreads, QuittingAbandonsAStalledDownload)
 {
     switchTo({apple});
     cdn.AnswerOnce(TestCdn::PathOf(apple), TestReply::StallInBody(apple.Bytes));
@@ -242,7 +242,7 @@ TEST_F(ContentSystemTest, QuittingAbandonsAStalledDownload)
     EXPECT_THAT(cachedFiles(), IsEmpty());
 }
 
-TEST_F(ContentSystemTest, DependenciesComeFromTheCatalogFirstAndElseFromTheResources)
+TEST_F(ContentSystemThreads, DependenciesComeFromTheCatalogFirstAndElseFromTheResources)
 {
     AddResource("Parts/Lid.template.json", R"({"tag": "app's lid"})");
     AddResource("Parts/Base.template.json", R"({"tag": "app's base"})");

@@ -5,6 +5,13 @@
 
 namespace Veltra::Core::UI {
 
+namespace {
+
+/// Far beyond what can be seen. It keeps a damaged template from filling the memory.
+constexpr int32_t FanSizeLimit = 16'384;
+
+} // namespace
+
 VELTRA_REGISTER(FilletImage)
 
 void FilletImage::OnPopulateMesh(MeshBuilder& mesh)
@@ -30,7 +37,7 @@ void FilletImage::OnPopulateMesh(MeshBuilder& mesh)
         mesh.AddTriangle(a, b, c);
 
     // A fan in each corner, counter-clockwise from the top right.
-    const int32_t fanSize = std::max(TriangleNum, MinTriangleNum);
+    const int32_t fanSize = std::clamp(TriangleNum, MinTriangleNum, FanSizeLimit);
     float startAngle = 0;
     for (const int32_t center : {7, 3, 4, 8}) {
         const int32_t first = mesh.VertexCount();
