@@ -85,8 +85,9 @@ TEST_F(DirectAdPlayableTest, TheLaunchGoesOnBehindAndTheGameWaitsUntilTheAdIsLef
 {
     bootFrom(true, "101");
     DirectAdPlayable::I().Show();
-    StepUntilLogged("[Sample] signed in");
+    // Before the download, which may outlast the start page.
     Tap("btn_play");
+    StepUntilLogged("[Sample] signed in");
     play(std::size(HexMeldSolution));
     StepUntilLogged("全部订单已交付");
     EXPECT_EQ(TextOf("txt_coin"), "9066");
