@@ -114,8 +114,9 @@ bool StateMachine::changeState(int32_t newStateType, bool isSameState, MakeState
 
     const auto pin = weak_from_this().lock();
     leaveCurrent();
-    if (make)
-        addState(newStateType, make);
+    // The new state's `OnCreate` may have entered another one.
+    if (make && addState(newStateType, make))
+        leaveCurrent();
     std::shared_ptr<StateBase> state;
     if (!TryGetState(newStateType, state))
         throw InvalidOperationError(
@@ -146,7 +147,14 @@ void StateMachine::leaveCurrent()
         const std::shared_ptr<StateBase> state = currState;
         stopFrameCalls();
         logStep(*state, "OnExit");
-        state->OnExit();
+        try {
+            state->OnExit();
+        } catch (...) {
+            // A state that fails to leave stays current, so it keeps its frames.
+            if (currState == state && !std::exchange(_isEntered, true))
+                startFrameCalls(state);
+            throw;
+        }
     }
     currState = nullptr;
     _currStateType = NoState;

@@ -31,6 +31,15 @@ struct Traced : StateBase {
     }
 };
 
+/// Switches to state 1 while it is being registered.
+struct Meddler : Traced {
+    void OnCreate(IStateMachineOwner* _owner, int32_t _stateType, StateMachine* _machine) override
+    {
+        Traced::OnCreate(_owner, _stateType, _machine);
+        _machine->ChangeState(1);
+    }
+};
+
 struct StateMachineTest : EngineTest {
     StateMachineTest()
     {
@@ -84,6 +93,20 @@ TEST_F(StateMachineTest, AStateThatWasLeftGetsNoMoreFrames)
     machine->ChangeState(2);
     Step();
     EXPECT_EQ(take(), "exit1 enter2 ");
+}
+
+TEST_F(StateMachineTest, TheCurrentStateGetsTheFramesAfterADisturbedChange)
+{
+    machine->ChangeState<Meddler>(3);
+    Step();
+    EXPECT_EQ(take(), "enter1 exit1 enter3 update3 ");
+
+    director.Cues["exit3"] = [] { throw Error("stuck"); };
+    EXPECT_THROW(machine->ChangeState(2), Error);
+    EXPECT_EQ(machine->CurrStateType(), 3);
+    Step();
+    machine->ChangeState(2);
+    EXPECT_EQ(take(), "exit3 update3 exit3 enter2 ");
 }
 
 TEST_F(StateMachineTest, ADestroyedMachineComesBackWithOnlyItsBlackboard)

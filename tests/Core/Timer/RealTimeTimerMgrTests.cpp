@@ -1,5 +1,6 @@
 #include "Core/Timer/RealTimeTimerMgr.h"
 
+#include "Engine/Base/Random.h"
 #include "Support/EngineTest.h"
 
 namespace Veltra::Core {
@@ -42,6 +43,15 @@ TEST_F(Countdowns, EndByStopByFailureOrAtOnce)
     EXPECT_EQ(timers.GetActiveTimerCount(), 0);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(TakeLogged("late"), 1);
+}
+
+TEST_F(Countdowns, NeverTakeTheIdOfALiveOne)
+{
+    Random::Seed(7);
+    const int32_t first = timers.StartTimer(1, count);
+    Random::Seed(7);
+    EXPECT_NE(timers.StartTimer(2, count), first);
+    EXPECT_EQ(timers.GetActiveTimerCount(), 2);
 }
 
 TEST_F(Countdowns, OutliveAResetOfTheSingleton)
