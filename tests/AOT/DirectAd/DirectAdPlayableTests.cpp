@@ -120,7 +120,6 @@ TEST_F(DirectAdPlayableTest, ALaunchScreenThatTheGameDestroyedStaysAway)
 
 TEST_F(DirectAdPlayableTest, LeavingInTheMiddleOfAnythingLeavesNothingBehind)
 {
-    stallGateway();
     const auto holdPiece = [] {
         Pointer::Press(Scene::Find("cell_3_1"));
         Pointer::MoveTo(Scene::Find("cell_3_2"));
@@ -137,7 +136,9 @@ TEST_F(DirectAdPlayableTest, LeavingInTheMiddleOfAnythingLeavesNothingBehind)
                       RunFor(0.7f);
                   }}};
 
+    // Over a finished launch, where no request can time out meanwhile.
     bootFrom(false, nullptr);
+    StepUntil([] { return Scene::Find("UI_Home") && !showsLaunchScreen(); });
     RunFor(3);
     const auto objectCount = [] {
         return Scene::Find("UIRoot")->GetComponentsInChildren<Transform>(Search::IncludeInactive).size();
