@@ -51,6 +51,20 @@ std::vector<int16_t> readSamples(SNDFILE* decoder, size_t count)
     return samples;
 }
 
+/// The decoder would take what is left of such a file for the whole sound.
+bool isWaveCutShort(std::string_view bytes)
+{
+    constexpr size_t HeaderSize = 8;
+    constexpr uint32_t UnknownSize = 0xFFFFFFFF;
+    if (!bytes.starts_with("RIFF") || bytes.size() < HeaderSize)
+        return false;
+    uint32_t declared = 0;
+    for (size_t at = HeaderSize; at-- > 4;)
+        declared = declared << 8 | static_cast<uint8_t>(bytes[at]);
+    // Some writers count the header in, so that much may be missing.
+    return declared != UnknownSize && declared > bytes.size();
+}
+
 std::shared_ptr<Asset> decode(const AssetFile& file)
 {
     MemoryFile memory{file.Bytes};
@@ -63,6 +77,8 @@ std::shared_ptr<Asset> decode(const AssetFile& file)
                                                               sf_close);
     if (!decoder)
         throw FormatError(sf_strerror(nullptr));
+    if (isWaveCutShort(file.Bytes))
+        throw FormatError("the sound ends early");
     if (info.frames > AudioClip::MaxSamples / info.channels)
         throw FormatError("the sound is too long, or its length is unknown");
     return std::make_shared<AudioClip>(readSamples(decoder.get(), info.frames * info.channels), info.channels,

@@ -24,6 +24,10 @@ uint32_t bigEndianAt(std::string_view bytes, size_t offset, size_t length)
 
 ImageHeader readPng(std::string_view bytes)
 {
+    // The decoder lets other chunks come first, whose bytes would pass for a harmless size.
+    constexpr uint32_t HeaderChunk = 0x49484452; // "IHDR"
+    if (bigEndianAt(bytes, 12, 4) != HeaderChunk)
+        throw FormatError("it does not start with its header chunk");
     return {.Kind = ImageHeader::FileKind::Png, .Size = Vector2(bigEndianAt(bytes, 16, 4), bigEndianAt(bytes, 20, 4))};
 }
 

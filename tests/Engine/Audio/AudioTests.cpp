@@ -2,6 +2,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Content/Resources.h"
+#include "Engine/Host/Application.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Support/EngineTest.h"
 #include "Support/TestSound.h"
@@ -117,7 +118,9 @@ TEST_F(AudioTest, SoundFilesDecodeAndDamagedAssetsAreNamed)
 
     std::string holed = music;
     holed.replace(20'000, 20'000, 20'000, '\0');
+    const std::string click = Files::Read(Application::ShareFolder() + "/content/Audio/Sfx_button_click.wav");
     const std::pair<std::string, std::string> damaged[] = {
+        {"Cut.wav", click.substr(0, click.size() / 2)},
         {"Empty.wav", ""},
         {"Text.wav", "RIFF, but not really"},
         {"Holed.ogg", holed},

@@ -78,6 +78,8 @@ TEST_F(PictureTest, DamagedOrOversizedFileIsAnErrorThatNamesIt)
         {png.substr(0, 12), "cut short"},
         {png.substr(0, png.size() / 2), ""},
         {std::string(png).replace(16, 2, "\x01\x01"), "a side must be"},
+        // A private chunk in front, whose bytes read as a size of 1x1.
+        {std::string(png).insert(8, "\0\0\0\x08prVt\0\0\0\1\0\0\0\1\0\0\0\0", 20), "header"},
         {jpeg.substr(0, 40), "cut short"},
         {jpeg.substr(0, jpeg.size() - 10), "cut short"},
         {R"(<svg width="10" height="10"><rect)", "cut short"},
