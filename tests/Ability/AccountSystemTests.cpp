@@ -91,6 +91,7 @@ TEST_F(AccountSystemTest, OnlyAnInvalidLoginIdSignsOut)
     const std::string saved = Stored();
     EXPECT_EQ(LoginAnswered(TestReply::Failure(500)).Code, 500);
     EXPECT_EQ(LoginAnswered(Envelope("null")).Code, -100);
+    EXPECT_EQ(LoginAnswered(Envelope("{}")).Code, -100);
     EXPECT_EQ(Stored(), saved);
     EXPECT_EQ(account.Session().value().sid, "s1");
 
@@ -159,6 +160,11 @@ TEST_F(AccountSystemTest, ThePassportTokenOutlastsFailuresAndAnswersWithoutOne)
     EXPECT_EQ(server.LastRequest().Body, R"({"id_card":"110","real_name":"张","localization":"zh-CN"})");
     EXPECT_EQ(account.LastAuthCredential().Token, "t1");
     EXPECT_EQ(account.PassportUser().value().age, 30);
+
+    const auto overtaken = account.ReqSetRealnameToPassport("张", "110");
+    account.AuthAccountPlatform(AccountPlatform::debug).Result();
+    EXPECT_TRUE(Await(overtaken).IsOk);
+    EXPECT_EQ(account.LastAuthCredential().AccountPlatform, AccountPlatform::debug);
 }
 
 TEST_F(AccountSystemTest, EachPlatformAnswersAtOnceOnThisBuildAndOnlyASuccessIsKept)

@@ -103,6 +103,10 @@ Task<AuthResult> AccountSystem::ReqSetRealnameToPassport(std::string realname, s
         VLOG_ERROR(Format("请求Passport实名认证失败: code={0} msg={1}", response.status, response.message));
     if (response.data.token.empty())
         response.data.token = held.Token;
+
+    // Someone else may have signed in meanwhile.
+    if (response.isSuccess() && _lastAuthCredential.Token != held.Token)
+        co_return AuthResult::Ok({AccountPlatform::official, response.data.token});
     co_return adoptPassportLogin(response);
 }
 

@@ -68,7 +68,12 @@ void GatewayService::SetRealName(GatewaySetRealNameRequest request, Action<const
 void GatewayService::SendLogin(GatewayLoginRequest request, Action<const GatewaySession&> success, HttpFailure failure)
 {
     const std::string ownSid = request.Sid;
-    send<GatewaySession>(std::move(request), ownSid, requireData(std::move(success)), std::move(failure));
+    const auto onSession = [success](const GatewaySession& session) {
+        if (session.sid.empty())
+            throw FormatError("The answer holds no login id.");
+        success.CallIfSet(session);
+    };
+    send<GatewaySession>(std::move(request), ownSid, requireData<GatewaySession>(onSession), std::move(failure));
 }
 
 } // namespace Veltra::Service
