@@ -45,7 +45,8 @@ TEST_F(Rewards, BuildMergesByIdAndReplacesOnlyRewardCells)
 {
     const auto first = reward(1, 7, 10);
     const auto other = SceneObject::Create("Other", parent);
-    auto builder = RewardItemListBuilder::Create({first, reward(3, 8, 1), reward(2, 7, 5)});
+    auto builder = RewardItemListBuilder::Create({first, nullptr, reward(3, 8, 1), reward(2, 7, 5)});
+    EXPECT_FALSE(builder.AddReward(nullptr).GetOneRewardItemWithData(nullptr));
     EXPECT_TRUE(builder.Build().empty());
     EXPECT_EQ(Logged("父级容器不能为空"), 1);
 

@@ -17,11 +17,14 @@ RewardItemListBuilder RewardItemListBuilder::Create(Rewards rewards)
 {
     RewardItemListBuilder builder;
     builder._rewards = std::move(rewards);
+    std::erase(builder._rewards, nullptr);
     return builder;
 }
 
 RewardItemListBuilder& RewardItemListBuilder::AddReward(std::shared_ptr<RewardData> reward)
 {
+    if (!reward)
+        return *this;
     const auto same = std::ranges::find(_rewards, reward->RewardId, &RewardData::RewardId);
     if (_isMergeSameReward && same != _rewards.end())
         (*same)->Value =
@@ -121,6 +124,8 @@ std::vector<RewardItemListBuilder::Cell> RewardItemListBuilder::Build()
 
 RewardItemListBuilder::Cell RewardItemListBuilder::GetOneRewardItemWithData(const std::shared_ptr<RewardData>& reward)
 {
+    if (!reward)
+        return nullptr;
     const auto own = _rewardItemMap.find(reward->RewardType);
     const Cell original = own != _rewardItemMap.end() ? own->second : _defaultRewardItem;
     if (!original) {

@@ -15,6 +15,7 @@ public:
     using Rewards = std::vector<std::shared_ptr<RewardData>>;
     using Cell = Ref<Com_RewardItemBase>;
 
+    /// Here and below, a null reward is skipped.
     static RewardItemListBuilder Create(Rewards rewards);
 
     RewardItemListBuilder& AddReward(std::shared_ptr<RewardData> reward);
