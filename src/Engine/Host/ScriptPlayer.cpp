@@ -20,8 +20,12 @@ constexpr float SecondsBetweenRepeatedTaps = 0.35f;
 /// An object that is still moving after this long may never come to rest, and is aimed at where it is.
 constexpr float SecondsToSettle = 1;
 
-/// Asks at the end of each frame, when the screen is as the next frame's pointer events will find it.
-Task<> waitFor(Delegate<bool()> isReady, std::string failure)
+/// A failure that names every reachable object would drown the log of a big scene.
+constexpr size_t ReachableNamesShown = 20;
+
+/// Asks at the end of each frame, when the screen is as the next frame's pointer events will find it. `failure` is
+/// asked for the error's text at the deadline, so that it can tell how the screen stood then.
+Task<> waitFor(Delegate<bool()> isReady, Delegate<std::string()> failure)
 {
     const double deadline = Time::Now(Clock::Real) + ScriptPlayer::TimeoutSeconds;
     for (;;) {
@@ -29,7 +33,7 @@ Task<> waitFor(Delegate<bool()> isReady, std::string failure)
         if (isReady())
             co_return;
         if (Time::HasReached(Clock::Real, deadline))
-            throw Error(Format("{0} within {1} s", failure, ScriptPlayer::TimeoutSeconds));
+            throw Error(failure());
     }
 }
 
@@ -44,9 +48,37 @@ std::optional<Vector2> findReachable(const std::string& name)
     return std::nullopt;
 }
 
+/// The names that a script could have aimed at instead, each once, in the scene's order.
+std::string listReachableNames()
+{
+    std::vector<std::string> names;
+    for (const Ref<Transform>& transform : Scene::FindAll<Transform>()) {
+        const Ref<SceneObject>& object = transform->Owner();
+        if (!object->Name().empty() && std::ranges::find(names, object->Name()) == names.end() &&
+            Raycaster::CanReach(object))
+            names.push_back(object->Name());
+    }
+    if (names.empty())
+        return "nothing can be reached";
+    const size_t more = names.size() - std::min(names.size(), ReachableNamesShown);
+    names.resize(names.size() - more);
+    return "reachable are " + Strings::Join(names, ", ") + (more > 0 ? Format(" and {0} more", more) : "");
+}
+
+/// Names the objects of `names` that are still out of reach, and what is in reach instead.
+std::string describeUnreached(const std::vector<std::string>& names)
+{
+    std::vector<std::string> unreached;
+    for (const std::string& name : names)
+        if (!findReachable(name))
+            unreached.push_back("\"" + name + "\"");
+    return Format("{0} could not be reached within {1} s; {2}", Strings::Join(unreached, " and "),
+                  ScriptPlayer::TimeoutSeconds, listReachableNames());
+}
+
 /// The objects' centres, once all can be reached and stand still. A button of a window that is still popping up would
 /// have slipped from under the pointer between its press and its release.
-Task<std::vector<Vector2>> aimAt(std::vector<std::string> names, std::string failure)
+Task<std::vector<Vector2>> aimAt(std::vector<std::string> names)
 {
     std::vector<Vector2> points;
     std::optional<double> settleBy;
@@ -62,7 +94,7 @@ Task<std::vector<Vector2>> aimAt(std::vector<std::string> names, std::string fai
                 settleBy = Time::Now(Clock::Real) + SecondsToSettle;
             return points == before || Time::HasReached(Clock::Real, *settleBy);
         },
-        failure);
+        [&] { return describeUnreached(names); });
     co_return points;
 }
 
@@ -128,7 +160,8 @@ Task<> ScriptPlayer::perform(ScriptStep step)
 
 Task<> ScriptPlayer::waitForLog(std::string text)
 {
-    co_await waitFor([&] { return tryTakeLinesThrough(text); }, "the line that it waits for was not logged");
+    co_await waitFor([&] { return tryTakeLinesThrough(text); },
+                     [&] { return Format("no line holding \"{0}\" was logged within {1} s", text, TimeoutSeconds); });
 }
 
 Task<> ScriptPlayer::tap(std::string name)
@@ -136,15 +169,14 @@ Task<> ScriptPlayer::tap(std::string name)
     if (std::exchange(_lastTappedName, name) == name)
         co_await Delay(SecondsBetweenRepeatedTaps, Clock::Real);
 
-    const Vector2 point = (co_await aimAt({name}, Format("\"{0}\" could not be reached", name))).front();
+    const Vector2 point = (co_await aimAt({name})).front();
     co_await send(PointerAction::Press, point);
     co_await send(PointerAction::Release, point);
 }
 
 Task<> ScriptPlayer::drag(std::string fromName, std::string toName)
 {
-    const std::vector<Vector2> ends =
-        co_await aimAt({fromName, toName}, Format("\"{0}\" and \"{1}\" could not both be reached", fromName, toName));
+    const std::vector<Vector2> ends = co_await aimAt({fromName, toName});
     const Vector2 from = ends.front();
     const Vector2 to = ends.back();
     co_await send(PointerAction::Press, from);

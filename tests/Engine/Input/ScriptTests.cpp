@@ -1,3 +1,4 @@
+#include "Engine/Base/Format.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Host/ScriptPlayer.h"
 #include "Engine/Input/PointerHandlers.h"
@@ -101,8 +102,37 @@ TEST_F(ScriptTest, WaitLogSeesEachLineOnceAndFailsAfterTwentySeconds)
 
     RunFor(0.3f);
     EXPECT_FALSE(outcome->Result());
-    EXPECT_EQ(Logged("[Script] line 3", LogLevel::Error), 1);
+    EXPECT_EQ(Logged("[Script] line 3: no line holding \"ready\" was logged within 20 s", LogLevel::Error), 1);
     EXPECT_FALSE(Application::IsPaused());
+}
+
+TEST_F(ScriptTest, AnObjectOutOfReachIsNamedWithWhatCouldBeReached)
+{
+    const Ref<SceneObject> grid = AddRect(canvas, {0, 0, 200, 200}, "Grid");
+    for (int cell = 0; cell < 24; ++cell)
+        AddImage(grid, {float(cell % 6) * 30, float(cell / 6) * 30, 20, 20}, Color::White(), Format("Cell{0}", cell));
+    AddImage(grid, {180, 180, 20, 20}, Color::White(), "Cell0");
+    AddImage(canvas, {0, 0, 20, 20}, Color::White(), "Cover");
+    AddImage(canvas, {190, 0, 10, 10}, Color::White(), "Corner");
+
+    const struct {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"tap Missing",
+         "line 1: \"Missing\" could not be reached within 20 s; reachable are Canvas, Grid, Cell1, Cell2, "
+         "Cell3, Cell4, Cell5, Cell6, Cell7, Cell8, Cell9, Cell10, Cell11, Cell12, Cell13, Cell14, "
+         "Cell15, Cell16, Cell17, Cell18 and 8 more\n"},
+        {"drag Corner Missing", "line 1: \"Missing\" could not be reached within 20 s; reachable are"},
+        {"drag Gone Missing", "line 1: \"Gone\" and \"Missing\" could not be reached within 20 s"},
+    };
+    for (const auto& c : cases) {
+        Start(c.script);
+        RunFor(20.1f);
+        EXPECT_FALSE(outcome->Result()) << c.script;
+        EXPECT_THAT(LogText(), testing::HasSubstr(c.message)) << c.script;
+        ClearLog();
+    }
 }
 
 } // namespace
