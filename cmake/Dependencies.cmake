@@ -7,5 +7,7 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image glesv2 egl freetype2 openal sndfile libcurl libcrypto libbrotlidec libbrotlienc libutf8proc)
+# Tests feed the system's event queue through it.
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(PROTOBUF REQUIRED IMPORTED_TARGET protobuf)

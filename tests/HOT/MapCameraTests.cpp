@@ -1,6 +1,11 @@
+#include "Engine/Base/Format.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/PointerHandlers.h"
+#include "Engine/Ui/Button.h"
 #include "HOT/Camera/RTSCameraController.h"
 #include "Support/EngineTest.h"
 #include "Support/Pointer.h"
+#include "Support/SystemEvents.h"
 #include "Support/TestCanvas.h"
 
 namespace Veltra::HOT {
@@ -83,6 +88,68 @@ TEST_F(MapCamera, FocusEasesAndWarpJumps)
     Step();
     EXPECT_FALSE(second);
     EXPECT_EQ(RTSCameraController::I(), controller);
+}
+
+struct ScrollArea : Component, IScrollHandler {
+    void OnScroll(const PointerEvent& event) override { Log::Info(Format("scrolled by {0}", event.ScrollDelta.y)); }
+};
+
+TEST_F(MapCamera, TheWheelPinchesAroundTheMouseAndClicksNothing)
+{
+    const SystemEvents system;
+    const Ref<SceneObject> view = AddImage(canvas, {0, 0, 400, 200}, Color::White(), "View")->Owner();
+    view->AddComponent<AllowCameraDrag>();
+    AddImage(view, {150, 50, 100, 100})->Owner()->AddComponent<Button>()->OnClick.Add([] { Log::Info("clicked"); });
+    const Vector2 mouse(200, 100);
+    const auto underMouse = [&] { return Vector2(camera->ScreenToWorldPoint(Vector3(mouse + 0.5f, 0))); };
+    const Vector2 pointBefore = underMouse();
+
+    system.TurnWheel(mouse, -2);
+    Step();
+    const std::span<const Touch> fingers = Input::Touches();
+    ASSERT_EQ(fingers.size(), 2);
+    EXPECT_EQ((fingers[0].Position + fingers[1].Position) / 2.0f, mouse + 0.5f);
+    RunFor(0.5f);
+    EXPECT_NEAR(controller->GetCurrentZoom(), 5 * 1.15f * 1.15f, 0.01f);
+    EXPECT_TRUE(Input::Touches().empty());
+
+    system.TurnWheel(mouse, 0.5f);
+    system.TurnWheel(mouse, 0.5f);
+    RunFor(0.5f);
+    EXPECT_NEAR(controller->GetCurrentZoom(), 5 * 1.15f, 0.01f);
+    EXPECT_NEAR(glm::distance(underMouse(), pointBefore), 0, 0.01f);
+    EXPECT_EQ(Logged("clicked"), 0);
+}
+
+TEST_F(MapCamera, TheWheelStaysAWheelOverAListWhileAPointerIsDownOrWithOneFingerOnly)
+{
+    const SystemEvents system;
+    AddRect(canvas, {0, 0, 400, 200}, "View")->AddComponent<AllowCameraDrag>();
+    AddImage(canvas, {0, 0, 100, 200}, Color::White(), "List")->Owner()->AddComponent<ScrollArea>();
+    const struct {
+        const char* name;
+        Vector2 mouse;
+        bool isMultiTouch;
+        bool isHeld;
+        int scrolls;
+    } cases[] = {
+        {"list", {50, 100}, true, false, 1},
+        {"held", {200, 100}, true, true, 0},
+        {"one finger", {200, 100}, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        Input::SetMultiTouchEnabled(c.isMultiTouch);
+        if (c.isHeld)
+            Pointer::Press(c.mouse);
+        system.TurnWheel(c.mouse, -1);
+        Step();
+        EXPECT_EQ(Input::Touches().size(), c.isHeld ? 1 : 0) << c.name;
+        RunFor(0.5f);
+        if (c.isHeld)
+            Pointer::Release();
+        EXPECT_EQ(TakeLogged("scrolled by -1"), c.scrolls) << c.name;
+        EXPECT_EQ(controller->GetCurrentZoom(), 5) << c.name;
+    }
 }
 
 } // namespace

@@ -4,20 +4,93 @@
 #include "Engine/Host/Application.h"
 #include "Engine/Input/EventSystem.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/PointerHandlers.h"
 #include "Engine/Render/Display.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Ui/Raycaster.h"
 
 #include <SDL.h>
 
+#include <cmath>
 #include <optional>
 
 namespace Veltra {
 namespace {
 
+/// A desktop has no second finger, so the wheel stands in for a pinch, as on a phone emulator: two fingers go down
+/// around the mouse, spread or close by a step a notch (wheel away from the player spreads, which zooms in), and
+/// lift in the next frame. They are cancelled, not released, so that a pinch clicks nothing under them.
+struct WheelPinch {
+    static constexpr float SpreadPerNotch = 1.15f;
+    /// Close, so that both fingers stay on what lies under the mouse.
+    static constexpr float StartingSpread = 40;
+    /// Ids that no real finger has.
+    static constexpr int32_t FingerIds[] = {-2, -3};
+
+    bool IsDown = false;
+    bool IsNew = false;
+    Vector2 Centre;
+    float Spread = 0;
+};
+
 struct WindowState {
     bool IsMinimised = false;
+    WheelPinch Pinch;
 };
 RunState<WindowState> window;
+
+void placeFingers(PointerAction action)
+{
+    const WheelPinch& pinch = window->Pinch;
+    const Vector2 offset(pinch.Spread / 2, 0);
+    Input::Post(PointerInput{action, pinch.Centre - offset, WheelPinch::FingerIds[0]});
+    Input::Post(PointerInput{action, pinch.Centre + offset, WheelPinch::FingerIds[1]});
+}
+
+void liftPinch()
+{
+    if (std::exchange(window->Pinch.IsDown, false))
+        placeFingers(PointerAction::Cancel);
+}
+
+/// The wheel keeps scrolling what scrolls, and stays a wheel while another pointer is down or the app takes one
+/// finger only.
+bool wantsPinch(Vector2 position)
+{
+    if (window->Pinch.IsDown)
+        return true;
+    const auto isPressed = [](const Touch& touch) {
+        return touch.Phase != TouchPhase::Ended && touch.Phase != TouchPhase::Canceled;
+    };
+    return Input::IsMultiTouchEnabled() && std::ranges::none_of(Input::Touches(), isPressed) &&
+           !EventSystem::FindHandler<IScrollHandler>(Raycaster::TopmostAt(position).Target);
+}
+
+void turnWheel(const SDL_MouseWheelEvent& wheel)
+{
+    const Vector2 position = Display::WindowToScreen(Vector2(wheel.mouseX, wheel.mouseY) + 0.5f);
+    if (wheel.preciseY == 0 || !wantsPinch(position))
+        return Input::Post(WheelInput{{wheel.preciseX, wheel.preciseY}});
+
+    WheelPinch& pinch = window->Pinch;
+    // A pinch that went down in an earlier frame is being lifted; this one follows it.
+    if (pinch.IsDown && !pinch.IsNew)
+        liftPinch();
+    if (!pinch.IsDown) {
+        pinch = {.IsDown = true, .IsNew = true, .Centre = position, .Spread = WheelPinch::StartingSpread};
+        placeFingers(PointerAction::Press);
+    }
+    pinch.Spread *= std::pow(WheelPinch::SpreadPerNotch, wheel.preciseY);
+    placeFingers(PointerAction::Move);
+}
+
+/// Each pinch lasts from one frame to the next, however long the wheel turns, so the fingers never wander far.
+void endPinchFrame()
+{
+    WheelPinch& pinch = window->Pinch;
+    if (!std::exchange(pinch.IsNew, false))
+        liftPinch();
+}
 
 // The system repeats fingers as mouse events, and may do the reverse; each is taken only in its own form.
 void postMouse(PointerAction action, Uint32 device, Sint32 x, Sint32 y)
@@ -97,12 +170,13 @@ void handle(const SDL_Event& event)
         return postMouse(PointerAction::Move, event.motion.which, event.motion.x, event.motion.y);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+        liftPinch();
         if (event.button.button == SDL_BUTTON_LEFT)
             postMouse(event.button.state == SDL_PRESSED ? PointerAction::Press : PointerAction::Release,
                       event.button.which, event.button.x, event.button.y);
         return;
     case SDL_MOUSEWHEEL:
-        return Input::Post(WheelInput{{event.wheel.preciseX, event.wheel.preciseY}});
+        return turnWheel(event.wheel);
     case SDL_FINGERDOWN:
         return postFinger(PointerAction::Press, event.tfinger);
     case SDL_FINGERMOTION:
@@ -132,11 +206,14 @@ void followKeyboardFocus()
 
 void PumpWindowEvents()
 {
-    if (!Display::HasWindow())
+    if (Display::HasWindow())
+        followKeyboardFocus();
+    // Also without a window, so that a test can feed the system's queue.
+    if (!SDL_WasInit(SDL_INIT_EVENTS))
         return;
-    followKeyboardFocus();
     for (SDL_Event event; SDL_PollEvent(&event);)
         handle(event);
+    endPinchFrame();
 }
 
 } // namespace Veltra
