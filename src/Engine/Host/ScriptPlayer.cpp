@@ -68,10 +68,16 @@ std::string listReachableNames()
 /// Names the objects of `names` that are still out of reach, and what is in reach instead.
 std::string describeUnreached(const std::vector<std::string>& names)
 {
-    std::vector<std::string> unreached;
-    for (const std::string& name : names)
+    std::vector<std::string> quoted, unreached;
+    for (const std::string& name : names) {
+        quoted.push_back("\"" + name + "\"");
         if (!findReachable(name))
-            unreached.push_back("\"" + name + "\"");
+            unreached.push_back(quoted.back());
+    }
+    // They came into reach too late to settle.
+    if (unreached.empty())
+        return Format("{0} did not come to rest within {1} s", Strings::Join(quoted, " and "),
+                      ScriptPlayer::TimeoutSeconds);
     return Format("{0} could not be reached within {1} s; {2}", Strings::Join(unreached, " and "),
                   ScriptPlayer::TimeoutSeconds, listReachableNames());
 }
