@@ -214,7 +214,7 @@ double ScrollList::viewLength() const
 
 double ScrollList::maxPosition() const
 {
-    return m_Loop ? lapLength() : std::max(0.0, _starts.back() - m_Spacing + PaddingAfter() - viewLength());
+    return m_Loop ? lapLength() : std::max(0.0, contentEnd(_starts) - viewLength());
 }
 
 double ScrollList::jumpPosition(int32_t dataIndex, const ScrollJump& jump) const
@@ -236,14 +236,25 @@ float ScrollList::pointerAlong(const PointerEvent& event) const
     return isVertical() ? -local.y : local.x;
 }
 
-void ScrollList::measureCells()
+double ScrollList::MeasureContentLength()
+{
+    const std::vector<double> starts = cellStarts();
+    return starts.size() > 1 ? contentEnd(starts) : 0;
+}
+
+std::vector<double> ScrollList::cellStarts()
 {
     const auto source = GetDelegate();
     const int32_t count = source ? source->GetNumberOfCells(*this) : 0;
     std::vector<double> starts{PaddingBefore()};
     for (int32_t i = 0; i < count; ++i)
         starts.push_back(starts.back() + std::max(0.0f, source->GetCellViewSize(*this, i) + m_Spacing));
-    _starts = std::move(starts);
+    return starts;
+}
+
+void ScrollList::measureCells()
+{
+    _starts = cellStarts();
 }
 
 void ScrollList::updateScrollingSwitch()

@@ -88,6 +88,10 @@ public:
     float PaddingBefore() const { return m_Loop ? 0 : isVertical() ? m_Padding.w : m_Padding.x; }
     float PaddingAfter() const { return m_Loop ? 0 : isVertical() ? m_Padding.y : m_Padding.z; }
 
+    /// Asks the source now, reloaded or not: from the margin before the first cell to the margin after the last, or 0
+    /// with no cells. A cell together with its spacing takes no less than nothing.
+    double MeasureContentLength();
+
     /// Makes a list whose cells all fit in view ignore drags and the wheel.
     bool DisableScrollWhenContentSmall() const { return m_DisableScrollWhenContentSmall; }
     void SetDisableScrollWhenContentSmall(bool disables);
@@ -127,6 +131,9 @@ private:
     double jumpPosition(int32_t dataIndex, const ScrollJump& jump) const;
     float pointerAlong(const PointerEvent& event) const;
 
+    /// Where each cell starts, and last where the spacing after the last cell ends.
+    std::vector<double> cellStarts();
+    double contentEnd(const std::vector<double>& starts) const { return starts.back() - m_Spacing + PaddingAfter(); }
     void measureCells();
     void updateScrollingSwitch();
     void stop();
