@@ -296,7 +296,7 @@ void ScrollList::coast()
 
 void ScrollList::showCellsInSight()
 {
-    ++_showing;
+    _showings.Overtake();
     if (cellCount() == 0)
         return;
     const int64_t first = cellAt(_position - m_LookAheadBefore + m_CalculateStartCellBias);
@@ -323,11 +323,11 @@ void ScrollList::showCellsInSight()
 /// False when the source has scrolled, reloaded or destroyed the list in its answer.
 bool ScrollList::show(int64_t cellIndex, bool isAtFront)
 {
-    const uint64_t showing = _showing;
+    const LatestOnly::Ticket showing = _showings.Latest();
     const int32_t dataIndex = dataIndexOf(cellIndex);
     const auto source = GetDelegate();
     const auto view = source ? source->GetCellView(*this, dataIndex, static_cast<int32_t>(cellIndex)) : nullptr;
-    if (showing != _showing || IsDestroyed()) {
+    if (!_showings.IsLatest(showing) || IsDestroyed()) {
         recycle(view);
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/LatestOnly.h"
 #include "Engine/Base/Math.h"
 #include "Engine/Input/PointerHandlers.h"
 #include "Engine/Tween/Tween.h"
@@ -160,8 +161,8 @@ private:
     std::vector<double> _starts{0};
     std::deque<Shown> _shown;
     std::vector<Ref<ScrollListCellView>> _free;
-    /// Counts the changes of `_shown`, so that one can tell when the source has scrolled or reloaded the list.
-    uint64_t _showing = 0;
+    /// Overtaken by each change of `_shown`, so that one can tell when the source has scrolled or reloaded the list.
+    LatestOnly _showings;
 
     double _position = 0;
     /// Only what the pointer moved makes a throw, not a reload or a jump during the drag.
