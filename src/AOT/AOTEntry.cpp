@@ -144,17 +144,17 @@ void AOTEntry::DoChangeLanguage(LanguageType language)
 void AOTEntry::executeRestart(const Action<>& preCallback)
 {
     VLOG_WARNING("[AOTEntry] 开始执行游戏重启流程...");
-    _hasRestarted = true;
     LaunchFlowApp::OnBeforeRestart();
+    const CancellationToken overtaken = LaunchFlowApp::ClaimRun();
     preCallback.CallIfSet();
     std::exchange(OnRestartGame, {})();
-    Resources::UnloadUnused().WhenDone([] { runLaunchAsync(false).Forget(); });
+    Resources::UnloadUnused().WhenDone([overtaken] { runLaunchAsync(false, overtaken).Forget(); });
 }
 
-Task<> AOTEntry::runLaunchAsync(bool initial)
+Task<> AOTEntry::runLaunchAsync(bool initial, CancellationToken overtaken)
 {
     try {
-        co_await LaunchFlowApp::RunAsync(initial);
+        co_await LaunchFlowApp::RunAsync(initial, std::move(overtaken));
     } catch (const CancelledError&) {
         // A newer run has taken over.
     } catch (const std::exception& error) {

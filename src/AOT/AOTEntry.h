@@ -68,7 +68,7 @@ private:
     void showPlayableIfDue();
 
     static void onWindowBeforeAwake(const Ref<SceneObject>& root);
-    static Task<> runLaunchAsync(bool initial);
+    static Task<> runLaunchAsync(bool initial, CancellationToken overtaken);
     void executeRestart(const Action<>& preCallback);
     void forgetDeletedAccount();
 
@@ -76,7 +76,6 @@ private:
     Ref<Com_Launch> m_ComLaunch;
     Ref<Transform> m_RootFly;
     std::string m_DebugAccount = Settings::Get("VELTRA_DEBUG_ACCOUNT");
-    bool _hasRestarted = false;
 
     VELTRA_COMPONENT(AOTEntry, Component, m_TxtVersion, m_ComLaunch, m_RootFly, m_DebugAccount)
 };

@@ -5,6 +5,7 @@
 #include "AOT/DebugConsole.h"
 #include "AOT/DirectAdPlayable.h"
 #include "AOT/Launch/Com_Launch.h"
+#include "AOT/Launch/LaunchFlowApp.h"
 #include "AOT/Launch/LaunchTrackStages.h"
 #include "AOT/PlatformHooks.h"
 #include "AOT/Provider/AOTLocalStorageProvider.h"
@@ -149,11 +150,9 @@ void AOTEntry::initDebugConsole()
 
 void AOTEntry::startLaunchFlow()
 {
-    ComLaunch()->PlayAnimLogo({this, [this] {
-                                   // A re-launch during the logo is the newer run.
-                                   if (!_hasRestarted)
-                                       runLaunchAsync(true).Forget();
-                               }});
+    // Claimed now, so that a re-launch during the logo is the newer run.
+    const CancellationToken overtaken = LaunchFlowApp::ClaimRun();
+    ComLaunch()->PlayAnimLogo({this, [overtaken] { runLaunchAsync(true, overtaken).Forget(); }});
 }
 
 void AOTEntry::showPlayableIfDue()

@@ -32,12 +32,6 @@ struct Runs {
 
 RunState<Runs> runs;
 
-CancellationToken beginRun()
-{
-    std::exchange(runs->Newest, {}).Cancel();
-    return runs->Newest.Token();
-}
-
 /// Answers whether the gateway answered.
 Task<bool> tryFetchAppInfo(LaunchFlowCtx& ctx)
 {
@@ -150,10 +144,18 @@ Task<> runModules(LaunchFlowCtx& ctx)
 
 } // namespace
 
-Task<> LaunchFlowApp::RunAsync(bool initial)
+CancellationToken LaunchFlowApp::ClaimRun()
 {
+    std::exchange(runs->Newest, {}).Cancel();
+    return runs->Newest.Token();
+}
+
+Task<> LaunchFlowApp::RunAsync(bool initial, CancellationToken overtaken)
+{
+    // Its first step would bring the launch screen back.
+    overtaken.ThrowIfCancelled();
     VLOG_INFO("[LaunchFlowApp] 启动IOS管线（两段式：AOT→HotUpdate）");
-    LaunchFlowCtx ctx{.IsInitial = initial, .Overtaken = beginRun()};
+    LaunchFlowCtx ctx{.IsInitial = initial, .Overtaken = std::move(overtaken)};
     co_await fetchAppInfo(ctx);
     co_await startAssetSystem(ctx);
     co_await applyUpdatePolicy(ctx);
@@ -166,7 +168,6 @@ Task<> LaunchFlowApp::RunAsync(bool initial)
 void LaunchFlowApp::OnBeforeRestart()
 {
     VLOG_INFO("[LaunchFlowApp] 执行重启前清理");
-    runs->Newest.Cancel();
 }
 
 } // namespace Veltra::AOT

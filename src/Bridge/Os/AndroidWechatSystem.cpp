@@ -1,9 +1,15 @@
 #include "Bridge/Os/AndroidWechatSystem.h"
 
+#include "Bridge/SignIn/SignInSlots.h"
 #include "Core/Logger/VLogger.h"
 #include "Engine/Scene/PersistentComponent.h"
 
 namespace Veltra::Bridge {
+namespace {
+
+SignInSlots login;
+
+} // namespace
 
 AndroidWechatSystem& AndroidWechatSystem::I()
 {
@@ -12,14 +18,12 @@ AndroidWechatSystem& AndroidWechatSystem::I()
 
 Action<const std::string&>& AndroidWechatSystem::OnWeChatLoginSuccess()
 {
-    static RunState<Action<const std::string&>> slot;
-    return *slot;
+    return login.OnSuccess();
 }
 
 Action<const std::string&>& AndroidWechatSystem::OnWeChatLoginFailed()
 {
-    static RunState<Action<const std::string&>> slot;
-    return *slot;
+    return login.OnFailure();
 }
 
 void AndroidWechatSystem::RegisterWeChat(const std::string& appId) const

@@ -1,11 +1,17 @@
 #include "Bridge/Os/AppleWechatSystem.h"
 
+#include "Bridge/SignIn/SignInSlots.h"
 #include "Core/Logger/VLogger.h"
 #include "Engine/Async/Wait.h"
 #include "Engine/Native/IosLibrary.h"
 #include "Engine/Scene/PersistentComponent.h"
 
 namespace Veltra::Bridge {
+namespace {
+
+SignInSlots login;
+
+} // namespace
 
 AppleWechatSystem& AppleWechatSystem::I()
 {
@@ -14,14 +20,12 @@ AppleWechatSystem& AppleWechatSystem::I()
 
 Action<const std::string&>& AppleWechatSystem::OnWeChatLoginSuccess()
 {
-    static RunState<Action<const std::string&>> slot;
-    return *slot;
+    return login.OnSuccess();
 }
 
 Action<const std::string&>& AppleWechatSystem::OnWeChatLoginFailed()
 {
-    static RunState<Action<const std::string&>> slot;
-    return *slot;
+    return login.OnFailure();
 }
 
 Action<const std::string&>& AppleWechatSystem::OnWeChatShareResult()

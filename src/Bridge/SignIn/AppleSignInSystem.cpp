@@ -1,5 +1,6 @@
 #include "Bridge/SignIn/AppleSignInSystem.h"
 
+#include "Bridge/SignIn/SignInSlots.h"
 #include "Core/Logger/VLogger.h"
 #include "Engine/Base/Utf.h"
 #include "Engine/Scene/PersistentComponent.h"
@@ -8,8 +9,7 @@ namespace Veltra::Bridge {
 
 namespace {
 
-RunState<Action<const std::string&>> successSlot;
-RunState<Action<const std::string&>> failureSlot;
+SignInSlots signIn;
 
 } // namespace
 
@@ -20,12 +20,12 @@ AppleSignInSystem& AppleSignInSystem::I()
 
 Action<const std::string&>& AppleSignInSystem::OnSignInSuccess()
 {
-    return *successSlot;
+    return signIn.OnSuccess();
 }
 
 Action<const std::string&>& AppleSignInSystem::OnSignInFailure()
 {
-    return *failureSlot;
+    return signIn.OnFailure();
 }
 
 void AppleSignInSystem::Login() const

@@ -60,7 +60,7 @@ void AnimationPlayer::Play(const std::string& clipName, bool loopPlay, bool igno
     if (!clip)
         return _onPlayFinished.Invoke(clipName);
 
-    ++_playSerial;
+    _plays.Overtake();
     _isPause = false;
     _isReversePlay = isReverse;
     _ignoreTimeScale = ignoreTimeScale;
@@ -114,7 +114,7 @@ void AnimationPlayer::Stop()
     const std::string clipName = _currClip->Name();
     const bool hasReachedEnd = hasPassed(endPosition());
 
-    ++_playSerial;
+    _plays.Overtake();
     _isPause = false;
     _isPlaying = false;
     _playTime = 0;
@@ -240,7 +240,7 @@ void AnimationPlayer::OnDisable()
 
 void AnimationPlayer::OnDestroy()
 {
-    ++_playSerial;
+    _plays.Overtake();
     ClearAllEvents();
     _clipDict.Clear();
 }
@@ -278,21 +278,21 @@ void AnimationPlayer::start()
 
 void AnimationPlayer::advance(float seconds)
 {
-    const uint32_t play = _playSerial;
+    const LatestOnly::Ticket play = _plays.Latest();
     _playTime += seconds * (_isReversePlay ? -multiplier : multiplier);
     if (hasPassed(endPosition()))
         finishPass();
-    if (play == _playSerial)
+    if (_plays.IsLatest(play))
         reportProgress();
-    if (play == _playSerial)
+    if (_plays.IsLatest(play))
         sample();
-    if (play == _playSerial)
+    if (_plays.IsLatest(play))
         fireTimePoints();
 }
 
 void AnimationPlayer::finishPass()
 {
-    const uint32_t play = _playSerial;
+    const LatestOnly::Ticket play = _plays.Latest();
     const std::string clipName = _currClip->Name();
     _playTime = endPosition();
     _isPlaying = false;
@@ -302,7 +302,7 @@ void AnimationPlayer::finishPass()
         sample();
     _onPlayFinished.Invoke(clipName);
 
-    if (play == _playSerial && _isLoopPlay) {
+    if (_plays.IsLatest(play) && _isLoopPlay) {
         _playTime = startPosition();
         _isPlaying = true;
         rearmTimePoints();
@@ -323,9 +323,9 @@ void AnimationPlayer::sample()
 
 void AnimationPlayer::fireTimePoints()
 {
-    const uint32_t play = _playSerial;
+    const LatestOnly::Ticket play = _plays.Latest();
     const size_t count = currentTimePoints() ? currentTimePoints()->size() : 0;
-    for (size_t i = 0; i < count && play == _playSerial; ++i) {
+    for (size_t i = 0; i < count && _plays.IsLatest(play); ++i) {
         // Looked up each time, since a listener may add points or clear them.
         std::vector<EventTimePoint>* points = currentTimePoints();
         if (!points || i >= points->size())

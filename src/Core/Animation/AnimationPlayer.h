@@ -2,6 +2,7 @@
 
 #include "Core/Event/WeakEvent.h"
 #include "Engine/Animation/AnimationClip.h"
+#include "Engine/Base/LatestOnly.h"
 #include "Engine/Base/OrderedMap.h"
 #include "Engine/Scene/Component.h"
 
@@ -147,8 +148,8 @@ private:
     bool _isPause = false;
     bool _isPlaying = false;
     bool _hasInitialed = false;
-    /// Changes with every play and stop, which is how a step notices that a listener took over.
-    uint32_t _playSerial = 0;
+    /// Overtaken by every play and stop, which is how a step notices that a listener took over.
+    LatestOnly _plays;
 
     VELTRA_COMPONENT(AnimationPlayer, Component, multiplier, m_ManualClips)
 };

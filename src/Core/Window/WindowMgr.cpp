@@ -138,7 +138,7 @@ void WindowMgr::showWindow(const Window& win, const std::shared_ptr<WindowParame
 /// stops, because what it had worked out is stale.
 void WindowMgr::runPasses(bool isFirstPresent)
 {
-    ++_passRun;
+    _passRuns.Overtake();
     updateCoverWindowVisible();
     updateVisibleWindowsSortingOrder();
     notifyTopWindowChanged(isFirstPresent);
@@ -146,7 +146,7 @@ void WindowMgr::runPasses(bool isFirstPresent)
 
 void WindowMgr::updateCoverWindowVisible()
 {
-    const uint64_t run = _passRun;
+    const LatestOnly::Ticket run = _passRuns.Latest();
     const std::vector<Window> topDown(_allWindowList.rbegin(), _allWindowList.rend());
     bool isCovered = false;
     for (const Window& win : topDown) {
@@ -156,7 +156,7 @@ void WindowMgr::updateCoverWindowVisible()
             doCoverWindow(*win);
         else
             doUncoverWindow(*win);
-        if (run != _passRun)
+        if (!_passRuns.IsLatest(run))
             return;
         isCovered = isCovered || win->Options->IsFullScreen || win->HideCoveredWindows;
     }
@@ -178,13 +178,13 @@ void WindowMgr::doUncoverWindow(WindowBase& win)
 
 void WindowMgr::updateVisibleWindowsSortingOrder()
 {
-    const uint64_t run = _passRun;
+    const LatestOnly::Ticket run = _passRuns.Latest();
     int32_t order = FirstSortingOrder;
     for (const Window& win : std::vector(_allWindowList)) {
         if (!win->Visible())
             continue;
         win->SetSortingOrder(order);
-        if (run != _passRun)
+        if (!_passRuns.IsLatest(run))
             return;
         if (!win->Options->IsSkipSortingOrder)
             order += win->Options->SortingOrderThickness;

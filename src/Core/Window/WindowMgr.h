@@ -2,6 +2,7 @@
 
 #include "Core/Manager/Singleton.h"
 #include "Core/Window/WindowBase.h"
+#include "Engine/Base/LatestOnly.h"
 
 #include <typeindex>
 #include <unordered_map>
@@ -220,8 +221,8 @@ private:
     int32_t _loadingWindowCount = 0;
     Ref<WindowLoading> _windowLoading;
     Ref<WindowMask> _windowMask;
-    /// Counts the runs of the passes, so that one can tell when a hook has made them run again.
-    uint64_t _passRun = 0;
+    /// The runs of the passes, so that one can tell when a hook has made them run again.
+    LatestOnly _passRuns;
 };
 
 } // namespace Veltra::Core

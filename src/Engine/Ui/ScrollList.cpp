@@ -214,7 +214,7 @@ double ScrollList::viewLength() const
 
 double ScrollList::maxPosition() const
 {
-    return m_Loop ? lapLength() : std::max(0.0, _starts.back() - m_Spacing + PaddingAfter() - viewLength());
+    return m_Loop ? lapLength() : std::max(0.0, contentEnd(_starts) - viewLength());
 }
 
 double ScrollList::jumpPosition(int32_t dataIndex, const ScrollJump& jump) const
@@ -236,14 +236,25 @@ float ScrollList::pointerAlong(const PointerEvent& event) const
     return isVertical() ? -local.y : local.x;
 }
 
-void ScrollList::measureCells()
+double ScrollList::MeasureContentLength()
+{
+    const std::vector<double> starts = cellStarts();
+    return starts.size() > 1 ? contentEnd(starts) : 0;
+}
+
+std::vector<double> ScrollList::cellStarts()
 {
     const auto source = GetDelegate();
     const int32_t count = source ? source->GetNumberOfCells(*this) : 0;
     std::vector<double> starts{PaddingBefore()};
     for (int32_t i = 0; i < count; ++i)
         starts.push_back(starts.back() + std::max(0.0f, source->GetCellViewSize(*this, i) + m_Spacing));
-    _starts = std::move(starts);
+    return starts;
+}
+
+void ScrollList::measureCells()
+{
+    _starts = cellStarts();
 }
 
 void ScrollList::updateScrollingSwitch()
@@ -285,7 +296,7 @@ void ScrollList::coast()
 
 void ScrollList::showCellsInSight()
 {
-    ++_showing;
+    _showings.Overtake();
     if (cellCount() == 0)
         return;
     const int64_t first = cellAt(_position - m_LookAheadBefore + m_CalculateStartCellBias);
@@ -312,11 +323,11 @@ void ScrollList::showCellsInSight()
 /// False when the source has scrolled, reloaded or destroyed the list in its answer.
 bool ScrollList::show(int64_t cellIndex, bool isAtFront)
 {
-    const uint64_t showing = _showing;
+    const LatestOnly::Ticket showing = _showings.Latest();
     const int32_t dataIndex = dataIndexOf(cellIndex);
     const auto source = GetDelegate();
     const auto view = source ? source->GetCellView(*this, dataIndex, static_cast<int32_t>(cellIndex)) : nullptr;
-    if (showing != _showing || IsDestroyed()) {
+    if (!_showings.IsLatest(showing) || IsDestroyed()) {
         recycle(view);
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/LatestOnly.h"
 #include "Engine/Base/Math.h"
 #include "Engine/Input/PointerHandlers.h"
 #include "Engine/Tween/Tween.h"
@@ -88,6 +89,10 @@ public:
     float PaddingBefore() const { return m_Loop ? 0 : isVertical() ? m_Padding.w : m_Padding.x; }
     float PaddingAfter() const { return m_Loop ? 0 : isVertical() ? m_Padding.y : m_Padding.z; }
 
+    /// Asks the source now, reloaded or not: from the margin before the first cell to the margin after the last, or 0
+    /// with no cells. A cell together with its spacing takes no less than nothing.
+    double MeasureContentLength();
+
     /// Makes a list whose cells all fit in view ignore drags and the wheel.
     bool DisableScrollWhenContentSmall() const { return m_DisableScrollWhenContentSmall; }
     void SetDisableScrollWhenContentSmall(bool disables);
@@ -127,6 +132,9 @@ private:
     double jumpPosition(int32_t dataIndex, const ScrollJump& jump) const;
     float pointerAlong(const PointerEvent& event) const;
 
+    /// Where each cell starts, and last where the spacing after the last cell ends.
+    std::vector<double> cellStarts();
+    double contentEnd(const std::vector<double>& starts) const { return starts.back() - m_Spacing + PaddingAfter(); }
     void measureCells();
     void updateScrollingSwitch();
     void stop();
@@ -153,8 +161,8 @@ private:
     std::vector<double> _starts{0};
     std::deque<Shown> _shown;
     std::vector<Ref<ScrollListCellView>> _free;
-    /// Counts the changes of `_shown`, so that one can tell when the source has scrolled or reloaded the list.
-    uint64_t _showing = 0;
+    /// Overtaken by each change of `_shown`, so that one can tell when the source has scrolled or reloaded the list.
+    LatestOnly _showings;
 
     double _position = 0;
     /// Only what the pointer moved makes a throw, not a reload or a jump during the drag.

@@ -86,7 +86,7 @@ TEST_F(LaunchFlowTest, AnUpdateWindowThatCannotOpenStopsOnlyAForcedUpdate)
 TEST_F(LaunchFlowTest, OnlyTheNewestRunHandsOver)
 {
     // The lines after which a re-launch cuts in: during the logo, and in each of the flow's waits.
-    for (const char* moment :
+    for (const std::string moment :
          {"init end", "AppInfo接口请求中", "初始环境中", "热更资源加载中", "加载HotUpdate程序集中"}) {
         SCOPED_TRACE(moment);
         startAnew();
@@ -96,6 +96,8 @@ TEST_F(LaunchFlowTest, OnlyTheNewestRunHandsOver)
         AOTEntry::I().DoFcmLogout();
         stepUntilHome();
         RunFor(2);
+        // A run overtaken before it began, as the first one is during the logo, does not begin at all.
+        EXPECT_EQ(Logged("启动IOS管线"), moment == "init end" ? 1 : 2);
         EXPECT_EQ(Logged(Running), 1);
         EXPECT_EQ(Logged("", LogLevel::Error), 0);
         EXPECT_FALSE(Scene::Find("UI_Launch"));

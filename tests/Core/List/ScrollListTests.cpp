@@ -184,6 +184,11 @@ TEST_F(ScrollLists, JumpPositionsAndLayoutWishesCountGapsAndMargins)
     EXPECT_EQ(element->MeasureLayout(Axis::Vertical).Preferred, 600);
     EXPECT_EQ(scroller->GetScrollPositionForJump(4, 1, 1, true), 445 + 120 + 5 - 250 - 10);
     EXPECT_EQ(scroller->GetScrollPositionForJump(9, 0, 0, false), 850);
+
+    // A cell shorter than its gap takes no room, in the layout's wish as in the list.
+    list->SizeOf = [](int index) { return index == 1 ? -50.0f : 100.0f; };
+    fill(3);
+    EXPECT_EQ(element->MeasureLayout(Axis::Vertical).Preferred, 5 + 110 + 0 + 100 + 5);
 }
 
 TEST_F(ScrollLists, AGridFillsRowsAndCanStayWhereItIs)

@@ -36,6 +36,8 @@ protected:
     {
         for (const char* name : {"coin", "coin_0", "coin_1", "coin_2", "wide", "wide_0"})
             atlas->Add(name, std::make_shared<Sprite>(std::make_shared<Texture>(name[0] == 'w' ? 16 : 8, 8)));
+        // So flat that its width over its height is past any float.
+        atlas->Add("flat", std::make_shared<Sprite>(std::make_shared<Texture>(8, 8), Rect{0, 0, 8, 1e-40f}));
         label->InlineImageExtend().SetSpriteAtlas(atlas);
     }
 
@@ -69,6 +71,7 @@ TEST_F(InlineImageTest, PiecesFlowIntoLines)
         {"<img=coin/>0123456789abc", "#(0 80 20 20)01234567(20 80 80 20)89abc(0 60 50 20)"},
         {"a<img=wide size=60/>", "#(0 30 100 50)a(0 80 10 20)"},
         {"<img=absent/>a\n\n1<2", "a(20 80 10 20)1<2(0 40 30 20)"},
+        {"<img=flat size=30/>a", "#(0 70 30 30)a(30 70 10 30)"},
         {"<link id='a'>x</link>", "<link id='a'>x</link>(0 80 10 20)"},
         {"", ""},
     };

@@ -19,10 +19,10 @@ void Com_ItemAgreement::SetData(const AgreementData& data, int32_t index)
 
 Task<> Com_ItemAgreement::loadSprite(std::string url)
 {
-    const uint64_t request = ++_request;
+    const LatestOnly::Ticket load = _loads.Begin();
     ImageExtension::SetSpriteSafe(m_BtnBgEmail, nullptr);
     const auto sprite = co_await RemoteImageLoader::I().LoadSpriteAsync(std::move(url));
-    if (!m_BtnBgEmail || request != _request)
+    if (!m_BtnBgEmail || !_loads.IsLatest(load))
         co_return;
     ImageExtension::SetSpriteSafe(m_BtnBgEmail, sprite);
     m_BtnBgEmail->SetNativeSize();

@@ -4,6 +4,7 @@
 #include "Core/UI/Text/TextPro.h"
 #include "Core/Window/WindowBase.h"
 #include "Core/Window/WindowBindComponent.h"
+#include "Engine/Base/LatestOnly.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/ScrollList.h"
 
@@ -20,7 +21,7 @@ private:
 
     Ref<Image> m_BtnBgEmail;
     int32_t _dataIndex = 0;
-    uint64_t _request = 0;
+    LatestOnly _loads;
 
     VELTRA_COMPONENT(Com_ItemAgreement, ScrollListCellView, m_BtnBgEmail)
 };

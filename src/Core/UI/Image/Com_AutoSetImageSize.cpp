@@ -120,11 +120,11 @@ bool Com_AutoSetImageSize::isShowing(const std::string& atlasPath, const std::st
     return !m_Address.empty() && atlasPath == m_AtlasPath && spriteName == m_SpriteName;
 }
 
-/// Keeps every load under way from changing the image, and answers the number of the request that now may.
-uint64_t Com_AutoSetImageSize::supersedeRequests()
+/// Keeps every load under way from changing the image, and answers the ticket of the request that now may.
+LatestOnly::Ticket Com_AutoSetImageSize::supersedeRequests()
 {
     m_PendingAddress.clear();
-    return ++_newestRequest;
+    return _requests.Begin();
 }
 
 void Com_AutoSetImageSize::show(const std::shared_ptr<Sprite>& sprite, const Request& request, bool resizes)
@@ -151,7 +151,7 @@ Task<> Com_AutoSetImageSize::loadIntoSlot(Request request, Action<> callback, Ac
     }
     if (IsDestroyed())
         co_return;
-    if (request.Number != _newestRequest) {
+    if (!_requests.IsLatest(request.Ticket)) {
         callback.CallIfSet();
     } else if (findImage()) {
         show(sprite, request, true);
@@ -222,7 +222,7 @@ Task<bool> Com_AutoSetImageSize::loadDirect(Request request, bool useAutoSize)
     }
 
     handle.Release();
-    if (request.Number != _newestRequest)
+    if (!_requests.IsLatest(request.Ticket))
         co_return false;
     m_PendingAddress.clear();
     if (oldSprite && !IsDestroyed() && m_Image && m_Image->GetSprite() != oldSprite) {
@@ -238,7 +238,7 @@ bool Com_AutoSetImageSize::isStillWanted(const Request& request) const
         VLOG_WARNING(logLine("组件已销毁(Direct)，取消加载, address: {0}", request.Address));
         return false;
     }
-    if (request.Number != _newestRequest) {
+    if (!_requests.IsLatest(request.Ticket)) {
         VLOG_WARNING(logLine("检测到竞态条件(Direct)，跳过旧请求, oldAddress: {0}, pendingAddress: {1}{2}",
                              request.Address, m_PendingAddress, objectNote()));
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/LatestOnly.h"
 #include "Engine/Content/ContentHandle.h"
 #include "Engine/Ui/Image.h"
 
@@ -49,12 +50,12 @@ private:
         std::string AtlasPath;
         std::string SpriteName;
         std::string Address;
-        uint64_t Number = 0;
+        LatestOnly::Ticket Ticket;
     };
 
     bool findImage();
     bool isShowing(const std::string& atlasPath, const std::string& spriteName) const;
-    uint64_t supersedeRequests();
+    LatestOnly::Ticket supersedeRequests();
     void show(const std::shared_ptr<Sprite>& sprite, const Request& request, bool resizes);
 
     Task<> loadIntoSlot(Request request, Action<> callback, Action<> failCallback);
@@ -84,7 +85,7 @@ private:
     std::string m_PendingAddress;
     ContentHandle m_DirectHandle;
     bool m_IsDirectMode = false;
-    uint64_t _newestRequest = 0;
+    LatestOnly _requests;
 
     VELTRA_COMPONENT(Com_AutoSetImageSize, Component, m_IsNativeSize, m_AutoSize)
 };

@@ -41,8 +41,8 @@ void ImageLocalizationExtend::UpdateImage()
     if (!m_IsUseLocalization || !m_ImagePro)
         return;
     // The sprite of an earlier language may arrive later than this one's.
-    const auto receive = [this, request = ++_request](std::shared_ptr<Sprite> sprite) {
-        if (request == _request)
+    const auto receive = [this, load = _loads.Begin()](std::shared_ptr<Sprite> sprite) {
+        if (_loads.IsLatest(load))
             show(std::move(sprite), {});
     };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/LatestOnly.h"
 #include "Engine/Ui/Image.h"
 
 namespace Veltra::Core::UI {
@@ -44,7 +45,7 @@ private:
     LocalizationImageType m_LocalizationImageType = LocalizationImageType::DynamicLoad;
 
     Ref<ImageProBase> m_ImagePro;
-    uint64_t _request = 0;
+    LatestOnly _loads;
 
     VELTRA_FIELDS(ImageLocalizationExtend, (), m_IsUseLocalization, m_ImageName, m_LocalSprites, m_SpriteSizeV2,
                   m_LocalSpritePaths, m_LoadSpriteSizeV2, m_LocalImageLoadType, m_LocalizationImageType)

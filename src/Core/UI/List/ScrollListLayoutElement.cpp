@@ -44,7 +44,7 @@ LayoutSize ScrollListLayoutElement::MeasureLayout(Axis axis)
 {
     if (!enableDynamicSize || !scroller || axis != listAxis())
         return {};
-    return {.Preferred = std::min(contentSize(), GetCurrentMaxSize())};
+    return {.Preferred = std::min(static_cast<float>(scroller->MeasureContentLength()), GetCurrentMaxSize())};
 }
 
 void ScrollListLayoutElement::OnWake()
@@ -58,19 +58,6 @@ void ScrollListLayoutElement::OnWake()
 Axis ScrollListLayoutElement::listAxis() const
 {
     return scroller && scroller->Direction() == ScrollDirection::Horizontal ? Axis::Horizontal : Axis::Vertical;
-}
-
-float ScrollListLayoutElement::contentSize() const
-{
-    const auto source = scroller->GetDelegate();
-    const int32_t count = source ? source->GetNumberOfCells(*scroller) : 0;
-    if (count <= 0)
-        return 0;
-    float size =
-        scroller->PaddingBefore() + scroller->PaddingAfter() + scroller->Spacing() * static_cast<float>(count - 1);
-    for (int32_t i = 0; i < count; ++i)
-        size += source->GetCellViewSize(*scroller, i);
-    return size;
 }
 
 } // namespace Veltra::Core::UI

@@ -25,7 +25,6 @@ protected:
 
 private:
     Axis listAxis() const;
-    float contentSize() const;
 
     Ref<ScrollList> scroller;
     bool enableDynamicSize = true;

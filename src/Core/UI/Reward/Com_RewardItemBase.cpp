@@ -90,11 +90,11 @@ void Com_RewardItemBase::OnDestroy()
 
 Task<> Com_RewardItemBase::SetSpriteAsync()
 {
-    const uint64_t request = ++_iconRequest;
+    const LatestOnly::Ticket load = _iconLoads.Begin();
     if (!m_ImgIcon || !_reward)
         co_return;
     std::shared_ptr<Sprite> sprite = co_await GetIconByRewardType();
-    if (m_ImgIcon && request == _iconRequest)
+    if (m_ImgIcon && _iconLoads.IsLatest(load))
         m_ImgIcon->SetSprite(std::move(sprite));
 }
 

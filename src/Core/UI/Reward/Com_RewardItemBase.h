@@ -2,6 +2,7 @@
 
 #include "Core/UI/Text/TextPro.h"
 #include "Engine/Async/Task.h"
+#include "Engine/Base/LatestOnly.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/ScrollListCellView.h"
 
@@ -60,7 +61,7 @@ protected:
     std::string _suffix;
 
 private:
-    uint64_t _iconRequest = 0;
+    LatestOnly _iconLoads;
 
     VELTRA_COMPONENT(Com_RewardItemBase, ScrollListCellView, m_ImgIcon, m_TxtValue, m_BtnClick)
 };

@@ -9,6 +9,8 @@
 #include "Engine/Render/ScreenSpace.h"
 #include "Engine/Ui/Canvas.h"
 
+#include <cmath>
+
 namespace Veltra::Core::UI {
 namespace {
 
@@ -182,7 +184,10 @@ Vector2 TextInlineImageExtend::sizeOf(const InlineImageElement& element) const
 {
     const float height = static_cast<float>(std::max(element.Size, 1));
     const std::shared_ptr<Sprite> sprite = findSprite(element.SpriteName);
-    return {sprite ? height * sprite->GetRect().width / sprite->GetRect().height : height, height};
+    // A missing sprite, and one too flat or too narrow for its proportions to come out as a size, keep the square that
+    // the tag asks for.
+    const float width = sprite ? height * sprite->GetRect().width / sprite->GetRect().height : height;
+    return {std::isfinite(width) && width > 0 ? width : height, height};
 }
 
 Ref<Image> TextInlineImageExtend::imageChild(size_t index)

@@ -76,7 +76,7 @@ Task<> Com_ProgressDisplayer::AnimateProgressAsync(int32_t targetStage, int32_t 
         Log::Warning("[Com_ProgressBar] 动画进行中，忽略新的动画请求");
         co_return;
     }
-    const uint64_t animation = _animation;
+    const LatestOnly::Ticket animation = _animations.Latest();
     const auto endIfCurrent = ScopeGuard::Lock(nullptr, [this, animation] {
         if (isCurrent(animation))
             endAnimation();
@@ -129,12 +129,13 @@ void Com_ProgressDisplayer::commit(Point point)
 /// The kill comes last: it resumes whoever awaits the animation, who may start the next one.
 void Com_ProgressDisplayer::endAnimation()
 {
-    ++_animation;
+    _animations.Overtake();
     m_IsAnimating = false;
     std::exchange(m_FillTween, {}).Kill();
 }
 
-Task<> Com_ProgressDisplayer::animate(uint64_t animation, Point target, float duration, StageCallback onStageChange)
+Task<> Com_ProgressDisplayer::animate(LatestOnly::Ticket animation, Point target, float duration,
+                                      StageCallback onStageChange)
 {
     Point at{m_CurrentStage, m_CurrentValue};
     const int64_t distance = std::abs(totalOf(target) - totalOf(at));

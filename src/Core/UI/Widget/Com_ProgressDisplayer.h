@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/UI/Text/TextPro.h"
+#include "Engine/Base/LatestOnly.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Image.h"
 
@@ -52,8 +53,8 @@ private:
     void show(int32_t stage, float value, float fill);
     void commit(Point point);
     void endAnimation();
-    bool isCurrent(uint64_t animation) const { return animation == _animation && !IsDestroyed(); }
-    Task<> animate(uint64_t animation, Point target, float duration, StageCallback onStageChange);
+    bool isCurrent(LatestOnly::Ticket animation) const { return _animations.IsLatest(animation) && !IsDestroyed(); }
+    Task<> animate(LatestOnly::Ticket animation, Point target, float duration, StageCallback onStageChange);
     Task<bool> playSegment(Point from, float fromFill, int32_t toValue, float toFill, float secondsPerUnit);
     Task<> changeStage(int32_t oldStage, int32_t newStage, int32_t triggerValue, StageCallback onStageChange);
 
@@ -72,8 +73,8 @@ private:
     bool m_IsAnimating = false;
     Tween m_FillTween;
     StageCallback OnStageChanged;
-    /// Counts the ends of animations, so that an interrupted one can tell and touch nothing more.
-    uint64_t _animation = 0;
+    /// Overtaken by the end of each animation, so that an interrupted one can tell and touch nothing more.
+    LatestOnly _animations;
 
     VELTRA_COMPONENT(Com_ProgressDisplayer, Component, m_ImgFill, m_TxtProgress, m_StageRequiredValues, m_CurrentStage,
                      m_CurrentValue, m_DisplayMode, m_AnimationEase, m_UseCustomCurve, m_AnimationCurve)
