@@ -15,7 +15,7 @@ struct ImagePage : Com_TabBasePage {
 
     void OnFirstEnter() override
     {
-        TouchSystem::I().OnClick(Ring, [](const Ref<SceneObject>& ring) { ShowTapped(ring->Name()); });
+        TouchSystem::I().OnClick(Ring, [](const auto&) { ShowTapped("GALLERY_RING_NAME"); });
     }
 
     VELTRA_COMPONENT(ImagePage, Com_TabBasePage, Ring)

@@ -18,6 +18,7 @@ struct TextPage : Com_TabBasePage {
     void OnFirstEnter() override
     {
         Link->RichTextLinkExtend().OnLinkClick.Add([](const std::string&) { AgreementFacade::ShowUser(); });
+        // An image's click identifier is the text key of its name.
         Inline->InlineImageExtend().OnImageClick.Add(&ShowTapped);
     }
 

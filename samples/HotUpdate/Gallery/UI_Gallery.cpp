@@ -28,10 +28,11 @@ void UI_Gallery::OnAwake()
     TouchSystem::I().OnClick(view->BtnClose, {this, [this](const auto&) { CloseWindow(); }});
 }
 
-void ShowTapped(const std::string& what)
+void ShowTapped(const std::string& nameKey)
 {
-    VLOG_INFO("[Gallery] tapped ", what);
-    WindowFacadeTools::ShowTip(Format(LocalizationExtension::GetLngTxt("GALLERY_TAPPED"), what), 1);
+    using LocalizationExtension::GetLngTxt;
+    VLOG_INFO("[Gallery] tapped ", nameKey);
+    WindowFacadeTools::ShowTip(Format(GetLngTxt("GALLERY_TAPPED"), GetLngTxt(nameKey)), 1);
 }
 
 } // namespace HotUpdate

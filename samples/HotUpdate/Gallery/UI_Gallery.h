@@ -16,7 +16,7 @@ private:
     void OnAwake() override;
 };
 
-/// A toast that names what was tapped.
-void ShowTapped(const std::string& what);
+/// A toast that names what was tapped, in the player's language: `nameKey` is a key of the table `Text`.
+void ShowTapped(const std::string& nameKey);
 
 } // namespace HotUpdate

@@ -5,10 +5,12 @@
 #include "Core/UI/Agreement/AgreementFacade.h"
 #include "Core/UI/Reward/RewardItemListBuilder.h"
 #include "Core/UI/Tab/Com_TabBasePage.h"
+#include "Core/UI/Text/UIExtension.h"
 #include "Core/UI/Widget/Com_ProgressDisplayer.h"
 #include "Core/UI/Widget/Com_ResourceFly.h"
 #include "Core/UI/Widget/Com_Timer.h"
 #include "Core/Window/InfoWindowBase.h"
+#include "Core/Window/WindowBindComponent.h"
 #include "Core/Window/WindowMgr.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -20,7 +22,22 @@ using namespace Veltra;
 using namespace Veltra::Core;
 using HOT::FlySystem;
 
-struct UI_RewardInfo : InfoWindowBase {};
+struct RewardInfoBindComponent : WindowBindComponent {
+    Ref<UI::TextPro> TxtCount;
+
+    VELTRA_COMPONENT(RewardInfoBindComponent, WindowBindComponent, TxtCount)
+};
+VELTRA_REGISTER(RewardInfoBindComponent)
+
+/// Tells what a gem is. Its data is the number of gems that the reward gives.
+struct UI_RewardInfo : InfoWindowBase {
+    void InitUI() override
+    {
+        InfoWindowBase::InitUI();
+        UIExtension::SetTextLng(GetSceneObject()->GetComponent<RewardInfoBindComponent>()->TxtCount,
+                                "GALLERY_GEM_COUNT", GetData<int32_t>());
+    }
+};
 
 struct RewardCell : Com_RewardItemBase {
     enum Kind { Coin, Gem, Star };
@@ -32,19 +49,26 @@ struct RewardCell : Com_RewardItemBase {
     }
 
     bool IsCanClickByRewardType() override { return Reward()->RewardType == Gem; }
-    void OnClickByRewardType() override { WindowMgr::I().OpenWindow<UI_RewardInfo>().Forget(); }
+    void OnClickByRewardType() override
+    {
+        WindowMgr::I().OpenWindow<UI_RewardInfo>(WindowParameter::WithData(Reward()->Value)).Forget();
+    }
 };
 VELTRA_REGISTER(RewardCell)
 
 class WidgetPage : public Com_TabBasePage {
     static constexpr const char* Sparkle = "Gallery/Sparkle";
+    /// What fills each stage of the bar `Level`, in points: every coin that lands in the purse is one.
+    static constexpr int32_t Stages[] = {10, 20, 40};
 
     void OnFirstEnter() override
     {
         FlySystem::I().Init(AOT::AOTEntry::I().RootFly()->Owner());
         FlySystem::I().InitObjPool({Sparkle}).Forget();
         Counter->SetValue(1200);
-        Level->SetProgress(0, 7);
+        Level->InitStageRequiredValues({std::begin(Stages), std::end(Stages)});
+        const auto [stage, value] = placeOf(_points);
+        Level->SetProgress(stage, value);
         TextTimer->WithDuration(3 * 3600).WithFormatTemplate(TimeTools::FMT_HH_MM_SS).StartTimer();
         ImageTimer->WithDuration(600).WithFormatTemplate(TimeTools::FMT_MM_SS).StartTimer();
         showRewards();
@@ -90,14 +114,26 @@ class WidgetPage : public Com_TabBasePage {
     void count(Ref<SceneObject>, int32_t)
     {
         Counter->SetValue(Counter->value() + 25);
+        ++_points;
         TweenPunch::PlayScale(Purse);
+    }
+
+    /// The stage that `points` reach and how far into it. Past the last stage the bar stays full.
+    static std::pair<int32_t, int32_t> placeOf(int32_t points)
+    {
+        const int32_t last = std::ssize(Stages) - 1;
+        int32_t stage = 0;
+        for (; stage < last && points >= Stages[stage]; ++stage)
+            points -= Stages[stage];
+        return {stage, std::min(points, Stages[stage])};
     }
 
     Task<> gainLevel()
     {
-        VLOG_INFO("[Gallery] collected ", Counter->value());
-        _stage = (_stage + 1) % 3;
-        co_await Level->AnimateProgressAsync(_stage, 7, 0.6f);
+        const auto [stage, value] = placeOf(_points);
+        VLOG_INFO(
+            Format("[Gallery] collected {0}, level {1} at {2}/{3}", Counter->value(), stage + 1, value, Stages[stage]));
+        co_await Level->AnimateProgressAsync(stage, value, 0.6f);
         _isCollecting = false;
     }
 
@@ -107,7 +143,8 @@ class WidgetPage : public Com_TabBasePage {
     Ref<Com_TimerWithTextPro> TextTimer;
     Ref<Com_TimerWithImageLabelPro> ImageTimer;
     Ref<Com_ProgressDisplayer> Level;
-    int32_t _stage = 0;
+    /// Some to begin with, so that the first collection already fills a stage.
+    int32_t _points = 7;
     bool _isCollecting = false;
 
     VELTRA_COMPONENT(WidgetPage, Com_TabBasePage, Purse, Coin, BtnCollect, Rewards, Reward, BtnAgreement, Counter,
