@@ -70,6 +70,15 @@ int main(int argc, char** argv)
 
     benchmark::Initialize(&argc, argv);
     const std::vector<std::string> wanted(argv + 1, argv + argc);
+    const auto isMeasure = [](const std::string& name) {
+        return std::ranges::any_of(entries(), [&](const Entry& e) { return e.Name == name; });
+    };
+    if (!std::ranges::all_of(wanted, isMeasure)) {
+        std::fprintf(stderr, "usage: bench [NAME]...\nwhere each NAME is one of:\n");
+        for (const Entry& entry : entries())
+            std::fprintf(stderr, "  %s\n", entry.Name.c_str());
+        return 2;
+    }
     if (!wanted.empty())
         std::erase_if(entries(), [&](const Entry& e) { return std::ranges::find(wanted, e.Name) == wanted.end(); });
 

@@ -38,7 +38,8 @@ void setUpDevice(const LaunchOptions& options)
 {
     if (options.DataFolder)
         Application::SetDataFolder(*options.DataFolder);
-    Files::CreateFolder(Application::DataFolder());
+    // Before any window: a launch that cannot store what it downloads would only ever ask the player to retry.
+    Files::CreateWritableFolder(Application::DataFolder());
 
     Screen::SetSize(options.ScreenWidth, options.ScreenHeight);
     if (options.SafeArea)

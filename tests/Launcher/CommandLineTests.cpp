@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
+#include <unistd.h>
 
 namespace Veltra {
 namespace {
@@ -40,6 +42,7 @@ TEST_F(CommandLineTest, WhatIsWrongIsSaidAndDecidesTheExitStatus)
         {{"--safe-area", "0,0,541,960"}, "", 2, "outside the screen"},
         {{"--launch-query", "key"}, "", 2, "KEY=VALUE"},
         {{}, "wait 1\nswipe Board", 2, "line 2: there is no command \"swipe\""},
+        {{"surplus"}, "", 2, "surplus"},
         {{}, "wait 0\nscreenshot /dev/null/shot.png", 1, "[Script] line 2"},
     };
     for (const auto& c : cases) {
@@ -47,20 +50,72 @@ TEST_F(CommandLineTest, WhatIsWrongIsSaidAndDecidesTheExitStatus)
         EXPECT_EQ(run.ExitStatus, c.status) << run.Log;
         EXPECT_THAT(run.Log, HasSubstr(c.message));
     }
+
+    // A script that is not there is a mistake in the command, like any other.
+    ChildProcess noScript({ChildProcess::BuiltProgram("launcher"), "--headless", "--script", TempFolder() + "/none"});
+    EXPECT_EQ(noScript.WaitForExit(), 2);
+    EXPECT_THAT(noScript.Output(), HasSubstr("--script: Cannot read '" + TempFolder() + "/none'"));
 }
 
-TEST_F(CommandLineTest, StartUpIsImpossibleWithoutADisplayOrADataFolder)
+/// What a launch that cannot start writes: one line, and no report of the sanitisers, which also exit with 1.
+void expectCannotStart(ChildProcess& launcher, const std::string& reason)
 {
-    const std::string launcher = ChildProcess::BuiltProgram("launcher");
-    ChildProcess noDisplay(
-        {launcher, "--data-dir", TempFolder()},
-        {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"XDG_RUNTIME_DIR", TempFolder()}});
-    ChildProcess noFolder({launcher, "--headless", "--data-dir", "/dev/null/data"});
-    for (ChildProcess* process : {&noDisplay, &noFolder}) {
-        EXPECT_EQ(process->WaitForExit(), 1);
-        EXPECT_THAT(process->Output(), HasSubstr("Cannot start"));
-        EXPECT_THAT(process->Output(), testing::Not(HasSubstr("Sanitizer"))) << "which also exits with 1";
+    EXPECT_EQ(launcher.WaitForExit(), 1);
+    const std::string output = launcher.Output();
+    EXPECT_THAT(output, HasSubstr("Cannot start"));
+    EXPECT_THAT(output, HasSubstr(reason));
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+}
+
+// Without a display, a launch that is not headless gets as far as the window only when its data folder is usable.
+TEST_F(CommandLineTest, StartUpIsImpossibleWithoutADisplayOrADataFolderThatCanBeWritten)
+{
+    const EnvironmentChanges noDisplay{
+        {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"XDG_RUNTIME_DIR", TempFolder()}};
+    const std::string file = WriteFile("a file", "");
+    const struct {
+        std::string folder, reason;
+    } cases[] = {
+        {TempFolder() + "/data", "Cannot open a window"},
+        {file + "/data", "'" + file + "/data': Not a directory"},
+    };
+    for (const auto& c : cases) {
+        ChildProcess launcher({ChildProcess::BuiltProgram("launcher"), "--data-dir", c.folder}, noDisplay);
+        expectCannotStart(launcher, c.reason);
     }
+}
+
+TEST_F(CommandLineTest, AReadOnlyDataFolderStopsAUserWhoIsNotRoot)
+{
+    // Root may write anywhere, so as root the launcher runs as nobody.
+    std::vector<std::string> asUser;
+    if (::geteuid() == 0) {
+        asUser = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        std::vector<std::string> trial = asUser;
+        trial.emplace_back("true");
+        try {
+            if (ChildProcess(trial).WaitForExit() != 0)
+                GTEST_SKIP() << "cannot run a program as nobody";
+        } catch (const IoError&) {
+            GTEST_SKIP() << "there is no setpriv";
+        }
+    }
+
+    namespace fs = std::filesystem;
+    const std::string folder = TempFolder() + "/read-only";
+    fs::create_directory(folder);
+    fs::permissions(TempFolder(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+
+    for (const std::string& dataFolder : {folder, folder + "/data"}) {
+        std::vector<std::string> arguments = asUser;
+        arguments.insert(arguments.end(),
+                         {ChildProcess::BuiltProgram("launcher"), "--headless", "--data-dir", dataFolder});
+        ChildProcess launcher(arguments);
+        expectCannotStart(launcher, "'" + dataFolder + "': Permission denied");
+    }
+    fs::permissions(folder, fs::perms::owner_all);
 }
 
 TEST_F(CommandLineTest, ASignalQuitsInGoodOrderInTheMiddleOfAScript)

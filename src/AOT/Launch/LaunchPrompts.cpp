@@ -2,10 +2,12 @@
 
 #include "AOT/Window/UI_AppUpdate.h"
 #include "Core/Localization/LocalizationExtension.h"
+#include "Core/Logger/VLogger.h"
 #include "Core/Window/Stock/UI_Alert.h"
 #include "Core/Window/Stock/WindowFacadeTools.h"
 #include "Core/Window/WindowMgr.h"
 #include "Engine/Async/Wait.h"
+#include "Engine/Base/Format.h"
 
 namespace Veltra::AOT::LaunchPrompts {
 
@@ -33,8 +35,12 @@ Task<std::optional<bool>> ask(Action<Reply> open, CancellationToken token)
 
     const Action<> close = [] { WindowMgr::I().CloseWindow<Window>(); };
     token.Register(close);
-    co_await WaitUntil([answer] { return answer->has_value() || !WindowMgr::I().IsWindowShowOrLoading<Window>(); },
-                       token);
+    const auto hasEnded = [answer] { return answer->has_value() || !WindowMgr::I().IsWindowShowOrLoading<Window>(); };
+    co_await WaitUntil([hasEnded] { return hasEnded() || WindowMgr::I().GetWindow<Window>(); }, token);
+    // Where a launch comes to rest until someone answers: what a headless run waits for before its screenshot.
+    if (!hasEnded())
+        VLOG_INFO(Format("[LaunchPrompts] {0} waits for the player", TypeName<Window>()));
+    co_await WaitUntil(hasEnded, token);
     token.Unregister(close);
     co_return *answer;
 }

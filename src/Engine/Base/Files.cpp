@@ -148,6 +148,20 @@ void CreateFolder(const std::string& path)
         throw IoError(failureText("create the folder", path, error.value()));
 }
 
+void CreateWritableFolder(const std::string& path)
+{
+    CreateFolder(path);
+    const std::string probe = Combine(path, ".write-check." + std::to_string(Random::Bits()) + ".tmp");
+    const Descriptor file(::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, OwnerOnly));
+    if (!file.IsOpen())
+        fail("write in the folder", path);
+    const bool isWritten = WriteAll(file.Value(), "Veltra") && ::fsync(file.Value()) == 0;
+    const int code = errno;
+    ::unlink(probe.c_str());
+    if (!isWritten)
+        throw IoError(failureText("write in the folder", path, code));
+}
+
 std::string Combine(std::string_view folder, std::string_view name)
 {
     if (folder.empty())

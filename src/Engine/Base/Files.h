@@ -54,6 +54,10 @@ bool WriteAll(int descriptor, std::string_view bytes);
 /// Creates the folder and any missing parents.
 void CreateFolder(const std::string& path);
 
+/// `CreateFolder`, then creates, writes, flushes and removes a file in the folder, so that a folder that cannot hold
+/// state is found before anything relies on it. Throws `IoError` naming the folder and the reason.
+void CreateWritableFolder(const std::string& path);
+
 /// `name` under `folder`, with one slash between them.
 std::string Combine(std::string_view folder, std::string_view name);
 /// What follows the last slash; all of a path that has none.

@@ -56,19 +56,19 @@ TEST_F(FaultTrial, GarbageInOneFileCostsNoMoreThanThatFile)
     EXPECT_GE(trials, 3);
 }
 
-TEST_F(FaultTrial, ADataFolderThatCannotBeWrittenGivesAnErrorOrTheRetryAlert)
+TEST_F(FaultTrial, ADataFolderThatCannotBeWrittenStopsTheStart)
 {
     WriteFile("data", "a file in its place");
-    const LauncherRun refused = RunLauncher(TempFolder(), "");
-    EXPECT_EQ(refused.ExitStatus, 1);
-    EXPECT_TRUE(Strings::Contains(refused.Log, "Cannot create the folder")) << refused.Log;
+    const LauncherRun inPlaceOfAFile = RunLauncher(TempFolder(), "");
+    EXPECT_EQ(inPlaceOfAFile.ExitStatus, 1);
+    EXPECT_TRUE(Strings::Contains(inPlaceOfAFile.Log, "Cannot create the folder '" + data + "'")) << inPlaceOfAFile.Log;
 
-    // Not even root can make a file there.
+    // Not even root can make a file there, though the folder exists.
     fs::remove(data);
     fs::create_directory_symlink("/proc", data);
-    const std::string failed = "wait-log HotUpdate资源下载失败\n";
-    const std::string log = Play(TestBackend(), failed + "tap BtnSure\n" + failed);
-    EXPECT_FALSE(Strings::Contains(log, "[Sample]")) << log;
+    const LauncherRun unwritable = RunLauncher(TempFolder(), "");
+    EXPECT_EQ(unwritable.ExitStatus, 1);
+    EXPECT_TRUE(Strings::Contains(unwritable.Log, "Cannot write in the folder '" + data + "'")) << unwritable.Log;
 }
 
 TEST_F(FaultTrial, AServerThatStallsResetsOrCutsLeadsToARetryOrTheAppsOwnCatalog)
