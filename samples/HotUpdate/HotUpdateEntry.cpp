@@ -56,7 +56,8 @@ Task<> start(Ref<SceneObject> game)
     AOTEntry::I().UpdateLoadingProgress(0.6f, "signing in");
     co_await SignInAsync(restarted);
     AOTEntry::I().UpdateLoadingProgress(1, "signed in");
-    VLOG_INFO("[Sample] signed in");
+    // The same words as a launch window that waits for an answer: where a run with nobody to play comes to rest.
+    VLOG_INFO("[Sample] signed in, and waits for the player");
 
     // A player who came through the playable advertisement stays there until the ad ends.
     co_await WithCancellation(DirectAdPlayable::I().WaitForContinueAsync(), restarted);
