@@ -121,6 +121,23 @@ TEST_F(MapCamera, TheWheelPinchesAroundTheMouseAndClicksNothing)
     EXPECT_EQ(Logged("clicked"), 0);
 }
 
+TEST_F(MapCamera, AWheelThatTurnsInEveryFrameKeepsOnePinchAndHoldsUpNoInput)
+{
+    const SystemEvents system;
+    AddRect(canvas, {0, 0, 400, 200}, "View")->AddComponent<AllowCameraDrag>();
+    // A smooth wheel, such as a touchpad's, reports a little in every frame.
+    for (int frame = 0; frame < 14; ++frame) {
+        system.TurnWheel({200, 100}, -0.5f);
+        Step();
+        ASSERT_EQ(Input::Touches().size(), 2) << frame;
+    }
+    Step();
+    Step();
+    EXPECT_TRUE(Input::Touches().empty());
+    RunFor(0.5f);
+    EXPECT_NEAR(controller->GetCurrentZoom(), 5 * std::pow(1.15f, 7.0f), 0.01f);
+}
+
 TEST_F(MapCamera, TheWheelStaysAWheelOverAListWhileAPointerIsDownOrWithOneFingerOnly)
 {
     const SystemEvents system;

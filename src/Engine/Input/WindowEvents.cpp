@@ -19,16 +19,21 @@ namespace {
 
 /// A desktop has no second finger, so the wheel stands in for a pinch, as on a phone emulator: two fingers go down
 /// around the mouse, spread or close by a step a notch (wheel away from the player spreads, which zooms in), and
-/// lift in the next frame. They are cancelled, not released, so that a pinch clicks nothing under them.
+/// lift in the first frame in which the wheel does not turn. They are cancelled, not released, so that a pinch clicks
+/// nothing under them.
 struct WheelPinch {
     static constexpr float SpreadPerNotch = 1.15f;
     /// Close, so that both fingers stay on what lies under the mouse.
     static constexpr float StartingSpread = 40;
+    /// How far the fingers may spread or close, as a factor of the start, before a pinch starts afresh: past that they
+    /// would leave what they pressed, or come too close for their distance to measure.
+    static constexpr float MostSpreadChange = 4;
     /// Ids that no real finger has.
     static constexpr int32_t FingerIds[] = {-2, -3};
 
     bool IsDown = false;
-    bool IsNew = false;
+    /// The wheel turned in this frame.
+    bool HasTurned = false;
     Vector2 Centre;
     float Spread = 0;
 };
@@ -73,22 +78,24 @@ void turnWheel(const SDL_MouseWheelEvent& wheel)
         return Input::Post(WheelInput{{wheel.preciseX, wheel.preciseY}});
 
     WheelPinch& pinch = window->Pinch;
-    // A pinch that went down in an earlier frame is being lifted; this one follows it.
-    if (pinch.IsDown && !pinch.IsNew)
+    // A wheel that turns frame after frame goes on with its pinch. Lifting the fingers and pressing them again costs
+    // the input two frames, so doing it in every frame would hold up all input more and more.
+    const float change = pinch.Spread / WheelPinch::StartingSpread;
+    if (pinch.IsDown && (change > WheelPinch::MostSpreadChange || change < 1 / WheelPinch::MostSpreadChange))
         liftPinch();
     if (!pinch.IsDown) {
-        pinch = {.IsDown = true, .IsNew = true, .Centre = position, .Spread = WheelPinch::StartingSpread};
+        pinch = {.IsDown = true, .Centre = position, .Spread = WheelPinch::StartingSpread};
         placeFingers(PointerAction::Press);
     }
+    pinch.HasTurned = true;
     pinch.Spread *= std::pow(WheelPinch::SpreadPerNotch, wheel.preciseY);
     placeFingers(PointerAction::Move);
 }
 
-/// Each pinch lasts from one frame to the next, however long the wheel turns, so the fingers never wander far.
 void endPinchFrame()
 {
     WheelPinch& pinch = window->Pinch;
-    if (!std::exchange(pinch.IsNew, false))
+    if (!std::exchange(pinch.HasTurned, false))
         liftPinch();
 }
 
