@@ -133,6 +133,7 @@ TrustedKeys TrustedKeys::Parse(std::string_view text)
         try {
             der = Base64::Decode(keyText);
         } catch (const FormatError&) {
+            // Left empty, which no key is.
         }
         const unsigned char* next = bytesOf(der);
         KeyPointer key(der.empty() ? nullptr : d2i_PUBKEY(nullptr, &next, static_cast<long>(der.size())));

@@ -115,10 +115,13 @@ TEST_F(AssetBootstrapTest, TroubleWithTheRemoteCatalogKeepsTheLocalOne)
          "The catalog '" + cdn.Url("/catalog_unsigned.json") + "' is refused: its signature cannot be fetched"},
     };
     for (const auto& c : cases) {
-        Await(AssetBootstrap::InitForAppAsync(c.url, c.hash));
-        EXPECT_EQ(reports->Take(), c.steps);
-        EXPECT_THAT(reports->LastMessage, StartsWith(c.message));
-        EXPECT_EQ(news(), "old news");
+        for (const bool isMiniGame : {false, true}) {
+            Await(isMiniGame ? AssetBootstrap::InitForMiniGameAsync(c.url, c.hash, "")
+                             : AssetBootstrap::InitForAppAsync(c.url, c.hash));
+            EXPECT_EQ(reports->Take(), c.steps);
+            EXPECT_THAT(reports->LastMessage, StartsWith(c.message));
+            EXPECT_EQ(news(), "old news");
+        }
     }
 
     Application::SetEditorState(true, true);
