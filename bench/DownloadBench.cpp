@@ -55,7 +55,9 @@ public:
             _digests.push_back(entries.back().File.Sha256);
             std::ofstream(_folder + "/cdn/files/" + _digests.back()) << bytes;
         }
-        Files::Replace(_folder + "/cdn/catalog_1.json", ContentCatalog(entries).ToJson());
+        const std::string catalog = ContentCatalog(entries, "1").ToJson();
+        Files::Replace(_folder + "/cdn/catalog_1.json", catalog);
+        Files::Replace(_folder + "/cdn/catalog_1.json.sig", TestCdn::BuildKey().Sign(catalog));
         _server.ServeFolder(_folder + "/cdn");
     }
 

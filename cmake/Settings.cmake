@@ -27,4 +27,14 @@ veltra_setting(VELTRA_DEBUG_ACCOUNT "1001" "The account of debug logins")
 veltra_setting(VELTRA_DEBUG_CONSOLE "0" "1 shows the log on the device")
 veltra_setting(VELTRA_LOCAL_CATALOG_ONLY "0" "1 keeps the app's own catalog, whichever one the gateway names")
 
+# Content catalogs are signed. A release build is given its public keys, and pack reads the private key from the file
+# that VELTRA_CONTENT_SIGNING_KEY names when it runs, which the game's CI keeps secret. With no keys given, the
+# build makes a development key pair of its own in the build folder and trusts only that.
+set(VELTRA_CONTENT_KEYS "" CACHE STRING
+    "The public keys that content catalogs may be signed with, separated by commas; empty: a development key")
+set(VELTRA_CONTENT_SIGNING_KEY "" CACHE FILEPATH "The private key that pack signs content catalogs with")
+include(${CMAKE_CURRENT_LIST_DIR}/ContentKeys.cmake)
+veltra_setting(VELTRA_CONTENT_KEYS "" "")
+veltra_setting(VELTRA_CONTENT_SIGNING_KEY "" "")
+
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/SettingRows.inc CONTENT "@VELTRA_SETTING_ROWS@" @ONLY)

@@ -2,9 +2,12 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Format.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Base/Signature.h"
+#include "Engine/Content/ContentLayout.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Host/FrameLoop.h"
 #include "Engine/Host/ScriptPlayer.h"
+#include "Engine/Host/Settings.h"
 #include "Engine/Render/Display.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/SceneLoader.h"
@@ -36,6 +39,8 @@ void handleSignals()
 
 void setUpDevice(const LaunchOptions& options)
 {
+    // A broken key list would refuse every update in silence; it is better found at once.
+    TrustedKeys::Parse(Settings::Get(ContentLayout::TrustedKeysSetting));
     if (options.DataFolder)
         Application::SetDataFolder(*options.DataFolder);
     // Before any window: a launch that cannot store what it downloads would only ever ask the player to retry.

@@ -2,8 +2,10 @@
 #include "Core/Asset/AssetLink.h"
 #include "Engine/Base/Digest.h"
 #include "Engine/Base/Files.h"
+#include "Engine/Base/Signature.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Host/Application.h"
+#include "Engine/Host/Settings.h"
 #include "HotAssemblyKit/HotAssemblyLoader.h"
 #include "HotAssemblyKit/HotAssemblyManifest.h"
 #include "Modules/TestRules.h"
@@ -214,14 +216,14 @@ protected:
     }
 
     /// The catalog's version, or the error.
-    std::string pack(std::vector<std::string> arguments = {})
+    std::string pack(std::vector<std::string> arguments = {}, const EnvironmentChanges& environment = {})
     {
         const std::string root = TempFolder() + "/";
         arguments.insert(arguments.begin(),
                          {ChildProcess::BuiltProgram("pack"), "--cdn", root + "cdn", "--resources", root + "launcher",
                           "--content", root + "game", "--module", "Rules=" + root + "rules.so", "--module",
                           "HotUpdate=" + root + "game.so"});
-        ChildProcess process(arguments);
+        ChildProcess process(arguments, environment);
         const int status = process.WaitForExit();
         return Format(status == 0 ? "{0}" : "exit {1}: {0}", Strings::Trim(process.Output()), status);
     }
@@ -277,6 +279,41 @@ TEST_F(HotUpdateRoadTest, GameThatTheBuildPackedLaunches)
     TestCdn::InstallApp(app, {});
     launch(std::string(Strings::Trim(Files::Read(folder + "/catalog.version"))));
     EXPECT_EQ(Logged("running edition-0000 to 42"), 1);
+}
+
+TEST_F(HotUpdateRoadTest, PackSignsEachCatalogAndWritesNoneWithoutItsKey)
+{
+    const std::string noCatalog = "no catalog";
+    const struct {
+        std::vector<std::string> arguments;
+        EnvironmentChanges environment;
+        std::string outcome;
+    } cases[] = {
+        {{}, {{"VELTRA_CONTENT_SIGNING_KEY", ""}}, "exit 1: pack: No key to sign the catalog with"},
+        {{"--signing-key", TempFolder() + "/missing.pem"}, {}, "exit 1: pack: Cannot"},
+        {{"--signing-key", WriteFile("public.pem", "-----BEGIN PUBLIC KEY-----\nMCowBQYDK2VwAyEA\n")},
+         {},
+         "exit 1: pack: '" + TempFolder() + "/public.pem' holds no Ed25519 private key"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(pack(c.arguments, c.environment), StartsWith(c.outcome));
+        EXPECT_FALSE(fs::exists(TempFolder() + "/cdn")) << "nothing is written";
+    }
+
+    const std::string version = pack();
+    const std::string catalog = Files::Read(TempFolder() + "/cdn/catalog_" + version + ".json");
+    const std::string signature = Files::Read(TempFolder() + "/cdn/catalog_" + version + ".json.sig");
+    const TrustedKeys build = TrustedKeys::Parse(TestCdn::BuildKey().PublicKeyText());
+    EXPECT_NO_THROW(build.Check(catalog, signature));
+    EXPECT_EQ(ContentCatalog::Parse(catalog).Version(), version);
+
+    // The private key goes nowhere near what is served.
+    const std::string keyText = Files::Read(Settings::Get("VELTRA_CONTENT_SIGNING_KEY"));
+    const std::string keyBody = Strings::Split(keyText, '\n').at(1);
+    for (const auto& file : fs::recursive_directory_iterator(TempFolder() + "/cdn")) {
+        if (file.is_regular_file())
+            EXPECT_FALSE(Strings::Contains(Files::Read(file.path()), keyBody)) << file.path();
+    }
 }
 
 TEST_F(HotUpdateRoadTest, PackRefusesWhatCouldNotBeLoaded)

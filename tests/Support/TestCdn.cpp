@@ -1,7 +1,9 @@
 #include "Support/TestCdn.h"
 
 #include "Engine/Base/Files.h"
+#include "Engine/Content/ContentLayout.h"
 #include "Engine/Host/Application.h"
+#include "Engine/Host/Settings.h"
 
 namespace Veltra {
 
@@ -9,7 +11,15 @@ void TestCdn::Publish(const std::string& version, const std::vector<SourceAsset>
 {
     for (const SourceAsset& asset : assets)
         Answer(PathOf(asset), TestReply::Ok(asset.Bytes));
-    Answer("/catalog_" + version + ".json", TestReply::Ok(ContentCatalog(DescribeAssets(assets)).ToJson()));
+    const std::string catalog = ContentCatalog(DescribeAssets(assets), version).ToJson();
+    const std::string path = "/" + ContentLayout::RemoteCatalogFile(version);
+    Answer(path, TestReply::Ok(catalog));
+    Answer(path + std::string(ContentLayout::SignatureEnding), TestReply::Ok(BuildKey().Sign(catalog)));
+}
+
+SigningKey TestCdn::BuildKey()
+{
+    return SigningKey::FromFile(Settings::Get(ContentLayout::SigningKeySetting));
 }
 
 void TestCdn::InstallApp(const std::string& folder, const std::vector<SourceAsset>& assets)

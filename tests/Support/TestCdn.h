@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/Signature.h"
 #include "Engine/Content/ContentFolder.h"
 #include "Support/TestServer.h"
 
@@ -8,8 +9,11 @@ namespace Veltra {
 /// A loopback CDN for assets made in a test.
 class TestCdn : public TestServer {
 public:
-    /// Serves the assets, and their catalog as "/catalog_<version>.json".
+    /// Serves the assets, and their catalog as "/catalog_<version>.json" with its signature by the build's key.
     void Publish(const std::string& version, const std::vector<SourceAsset>& assets);
+
+    /// The key that the build's launchers trust, as `pack` finds it.
+    static SigningKey BuildKey();
 
     /// Makes `assets` the local catalog of an app whose streaming assets are in `folder`, for this run of the engine.
     /// Those without a label ship in the app.

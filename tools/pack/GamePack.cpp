@@ -115,13 +115,14 @@ void GamePack::AddModules(const std::vector<ModuleFile>& modules, const std::str
                        Json::Write(manifest, {.Layout = JsonLayout::Indented})});
 }
 
-std::string GamePack::WriteCdn(const std::string& folder, std::string version) const
+std::string GamePack::WriteCdn(const std::string& folder, std::string version, const SigningKey& key) const
 {
-    const ContentCatalog catalog(DescribeAssets(_assets));
-    const std::string json = catalog.ToJson();
     if (version.empty())
-        version = Digest::Sha256(json).substr(0, ShortDigestLength);
+        version = Digest::Sha256(ContentCatalog(DescribeAssets(_assets)).ToJson()).substr(0, ShortDigestLength);
     requirePlainName(version, "a catalog version");
+    const ContentCatalog catalog(DescribeAssets(_assets), version);
+    const std::string json = catalog.ToJson();
+    const std::string catalogFile = ContentLayout::RemoteCatalogFile(version);
 
     // The files go first, so that a server never offers a catalog that it cannot back.
     for (const SourceAsset& asset : _assets) {
@@ -130,7 +131,8 @@ std::string GamePack::WriteCdn(const std::string& folder, std::string version) c
         if (asset.Address == Layout::ManifestAddress)
             writeIfChanged(folder, asset.Address, asset.Bytes);
     }
-    writeIfChanged(folder, "catalog_" + version + ".json", json);
+    writeIfChanged(folder, catalogFile + std::string(ContentLayout::SignatureEnding), key.Sign(json));
+    writeIfChanged(folder, catalogFile, json);
     writeIfChanged(folder, NewestVersionFile, version + "\n");
     return version;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/Signature.h"
 #include "Engine/Content/ContentFolder.h"
 
 #include <string>
@@ -24,8 +25,9 @@ public:
     void AddModules(const std::vector<ModuleFile>& modules, const std::string& generatedAtUtc);
 
     /// Adds to what the folder holds, since players may still be on an older catalog. Answers the catalog's version,
-    /// which is `version` or, when that is empty, a digest of the catalog.
-    std::string WriteCdn(const std::string& folder, std::string version) const;
+    /// which is `version` or, when that is empty, a digest of the catalog. The catalog names its version and gets a
+    /// signature by `key` beside it, which launchers check before they believe a byte of it.
+    std::string WriteCdn(const std::string& folder, std::string version, const SigningKey& key) const;
     /// Replaces the local catalog and the assets that ship with it.
     void WriteApp(const std::string& streamingAssets, const std::string& appVersion) const;
 

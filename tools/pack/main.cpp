@@ -1,4 +1,6 @@
 #include "Engine/Base/Errors.h"
+#include "Engine/Content/ContentLayout.h"
+#include "Engine/Host/Settings.h"
 #include "GamePack.h"
 
 #include <CLI/CLI.hpp>
@@ -18,6 +20,7 @@ struct Options {
     std::string GeneratedAt;
     std::string App;
     std::string AppVersion;
+    std::string SigningKey;
 };
 
 void declare(CLI::App& command, Options& options)
@@ -31,14 +34,33 @@ void declare(CLI::App& command, Options& options)
     command.add_option("--module", options.Modules, "A module, in load order; the entry module is named HotUpdate")
         ->type_name("NAME=FILE")
         ->check(hasNameAndFile);
-    command.add_option("--version", options.Version, "The catalog's version; by default a digest of the catalog");
+    command.add_option(
+        "--version", options.Version,
+        "The catalog's version; by default a digest of the catalog. A version names one catalog for good: "
+        "launchers keep the catalog that they loaded under it");
     command.add_option("--generated-at", options.GeneratedAt, "The build time to note in the module manifest");
     command.add_option("--app", options.App, "The streaming assets that get the local catalog");
     command.add_option("--app-version", options.AppVersion, "The version of that app");
+    command.add_option("--signing-key", options.SigningKey,
+                       "The file with the private key that signs the catalog; by default the one that the setting " +
+                           std::string(Veltra::ContentLayout::SigningKeySetting) + " names");
+}
+
+/// Read before anything is written, so that a pack without its key leaves the folders as they were.
+Veltra::SigningKey signingKey(const Options& options)
+{
+    const std::string path = options.SigningKey.empty()
+                                 ? Veltra::Settings::Get(Veltra::ContentLayout::SigningKeySetting)
+                                 : options.SigningKey;
+    if (path.empty())
+        throw Veltra::ArgumentError("No key to sign the catalog with: give --signing-key or set " +
+                                    std::string(Veltra::ContentLayout::SigningKeySetting));
+    return Veltra::SigningKey::FromFile(path);
 }
 
 std::string pack(const Options& options)
 {
+    const Veltra::SigningKey key = signingKey(options);
     GamePack game;
     if (!options.Resources.empty())
         game.AddResources(options.Resources);
@@ -51,7 +73,7 @@ std::string pack(const Options& options)
     if (!modules.empty())
         game.AddModules(modules, options.GeneratedAt);
 
-    const std::string version = game.WriteCdn(options.Cdn, options.Version);
+    const std::string version = game.WriteCdn(options.Cdn, options.Version, key);
     if (!options.App.empty())
         game.WriteApp(options.App, options.AppVersion);
     return version;

@@ -93,7 +93,7 @@ Task<> switchCatalogAsync(std::string catalogUrl, std::string catalogHash)
 {
     const auto earlierLocators = ContentSystem::Locators();
     report(Stage::UpdateCatalog, Status::Start);
-    const ScopedContentHandle handle(ContentSystem::LoadCatalog(catalogUrl));
+    const ScopedContentHandle handle(ContentSystem::LoadCatalog(catalogUrl, catalogHash));
     co_await handle->Wait();
 
     if (!handle->IsSucceeded()) {

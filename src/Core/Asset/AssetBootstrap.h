@@ -19,7 +19,9 @@ public:
     static void SetTracker(std::shared_ptr<IAssetBootstrapTracker> bootTracker);
 
     /// Fails only when the local catalog cannot be read. Whatever goes wrong with the remote one,
-    /// "<resCdnUrl>/catalog_<catalogHash>.json", is logged and reported, and leaves the catalog that was in force.
+    /// "<resCdnUrl>/catalog_<catalogHash>.json", is logged and reported, and leaves the catalog that was in force. That
+    /// includes a remote catalog whose signature does not verify or that is not of `catalogHash`'s version: nothing
+    /// that it lists is then downloaded.
     static Task<> InitForAppAsync(std::string resCdnUrl, std::string catalogHash);
 
     /// The same, with the content system's settings read from "settings_<settingsVer>.json" unless that is empty.

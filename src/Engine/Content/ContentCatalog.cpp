@@ -69,7 +69,8 @@ ContentFile ContentFile::Of(std::string_view bytes)
     return {Digest::Sha256(bytes), static_cast<int64_t>(bytes.size())};
 }
 
-ContentCatalog::ContentCatalog(std::vector<CatalogEntry> entries) : _entries(std::move(entries))
+ContentCatalog::ContentCatalog(std::vector<CatalogEntry> entries, std::string version)
+    : _entries(std::move(entries)), _version(std::move(version))
 {
     for (const CatalogEntry& entry : _entries) {
         validate(entry);
@@ -87,12 +88,16 @@ ContentCatalog::ContentCatalog(std::vector<CatalogEntry> entries) : _entries(std
 ContentCatalog ContentCatalog::Parse(std::string_view json)
 {
     std::vector<CatalogEntry> entries;
+    std::string version;
     try {
-        entries = readEntries(JsonValue::Parse(json));
+        const JsonValue document = JsonValue::Parse(json);
+        entries = readEntries(document);
+        if (document.Contains("version"))
+            version = document["version"].AsText();
     } catch (const Error& error) {
         reject(error.what());
     }
-    return ContentCatalog(std::move(entries));
+    return ContentCatalog(std::move(entries), std::move(version));
 }
 
 std::string ContentCatalog::ToJson() const
@@ -107,7 +112,11 @@ std::string ContentCatalog::ToJson() const
                                       {"size", entry.File.Size},
                                       {"sha256", entry.File.Sha256}}));
     }
-    return JsonValue::Object({{"format", FormatVersion}, {"assets", std::move(assets)}}).ToJson(JsonLayout::Indented);
+    JsonValue document = JsonValue::Object({{"format", FormatVersion}});
+    if (!_version.empty())
+        document.Set("version", _version);
+    document.Set("assets", std::move(assets));
+    return document.ToJson(JsonLayout::Indented);
 }
 
 const CatalogEntry* ContentCatalog::Find(std::string_view address) const

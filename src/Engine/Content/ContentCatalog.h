@@ -38,11 +38,15 @@ class ContentCatalog {
 public:
     using EntryList = std::vector<const CatalogEntry*>;
 
-    /// Both throw `FormatError` for what would not be a sound catalog.
-    explicit ContentCatalog(std::vector<CatalogEntry> entries);
+    /// Both throw `FormatError` for what would not be a sound catalog. `version` is the name that the catalog is
+    /// published under; the app's own catalog has none.
+    explicit ContentCatalog(std::vector<CatalogEntry> entries, std::string version = "");
     static ContentCatalog Parse(std::string_view json);
 
+    /// The version is written into the catalog, so that a signature over these bytes also signs the name.
     std::string ToJson() const;
+
+    const std::string& Version() const { return _version; }
 
     const std::vector<CatalogEntry>& Entries() const { return _entries; }
     /// Null when no entry has that address.
@@ -54,6 +58,7 @@ public:
 
 private:
     std::vector<CatalogEntry> _entries;
+    std::string _version;
     std::map<std::string, size_t, std::less<>> _indexByAddress;
 };
 

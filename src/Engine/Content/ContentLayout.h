@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 /// The names on which `pack` and the content system agree.
@@ -12,5 +13,17 @@ inline constexpr std::string_view SettingsFile = "settings.json";
 inline constexpr std::string_view SettingsCatalogKey = "catalog";
 /// Beside a catalog, in the app and on the CDN; holds its files under their digests.
 inline constexpr std::string_view FilesFolder = "files";
+
+/// The name of a published catalog on the CDN.
+inline std::string RemoteCatalogFile(std::string_view version)
+{
+    return "catalog_" + std::string(version) + ".json";
+}
+/// Appended to a file's name for that of its signature.
+inline constexpr std::string_view SignatureEnding = ".sig";
+/// The setting with the public keys that a published catalog may be signed with, and the one that names the file with
+/// the private key that `pack` signs with.
+inline constexpr std::string_view TrustedKeysSetting = "VELTRA_CONTENT_KEYS";
+inline constexpr std::string_view SigningKeySetting = "VELTRA_CONTENT_SIGNING_KEY";
 
 } // namespace Veltra::ContentLayout

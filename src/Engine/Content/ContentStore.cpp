@@ -8,6 +8,7 @@
 #include "Engine/Host/Application.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace Veltra {
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr std::string_view CacheFolder = "ContentCache";
 constexpr std::string_view RemoteDigestsFile = "remote-files.txt";
+constexpr std::string_view KeptCatalogsFolder = "catalogs";
 
 RunState<ContentStore> store;
 
@@ -145,6 +147,49 @@ void ContentStore::RemoveStaleFiles() const
     } catch (const IoError& error) {
         Log::Warning(std::string("The content cache was not tidied: ") + error.what());
     }
+}
+
+std::optional<SignedText> ContentStore::KeptCatalog(const std::string& version) const
+{
+    const std::string path = keptCatalogPath(version);
+    try {
+        // The signature is written first, so a catalog that is there has had its signature written before it.
+        if (path.empty() || !Files::Exists(path))
+            return std::nullopt;
+        return SignedText{Files::Read(path), Files::Read(path + std::string(ContentLayout::SignatureEnding))};
+    } catch (const IoError&) {
+        // Unreadable is as good as damaged: the check refuses it.
+        return SignedText{};
+    }
+}
+
+void ContentStore::KeepCatalog(const std::string& version, const SignedText& catalog) const
+{
+    const std::string path = keptCatalogPath(version);
+    if (path.empty())
+        return;
+    try {
+        ForgetKeptCatalogs();
+        Files::CreateFolder(std::string(Files::FolderOf(path)));
+        Files::Replace(path + std::string(ContentLayout::SignatureEnding), catalog.Signature);
+        Files::Replace(path, catalog.Text);
+    } catch (const IoError& error) {
+        Log::Warning(std::string("The remote catalog was not kept: ") + error.what());
+    }
+}
+
+void ContentStore::ForgetKeptCatalogs() const
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(Files::Combine(_folder, KeptCatalogsFolder), ignored);
+}
+
+std::string ContentStore::keptCatalogPath(const std::string& version) const
+{
+    const std::string name = ContentLayout::RemoteCatalogFile(version);
+    if (!Files::StaysInsideFolder(name) || name.find_first_of("/\\") != std::string::npos)
+        return "";
+    return Files::Combine(Files::Combine(_folder, KeptCatalogsFolder), name);
 }
 
 bool ContentStore::isShipped(const LocatedEntry& located) const

@@ -9,6 +9,12 @@
 
 namespace Veltra {
 
+/// A file's text, and that of its signature.
+struct SignedText {
+    std::string Text;
+    std::string Signature;
+};
+
 /// The content system's state: which entries there are, and where their bytes are. Internal to the content system.
 class ContentStore {
 public:
@@ -48,9 +54,16 @@ public:
     void RememberRemoteCatalog(const ContentCatalog& catalog) const;
     void RemoveStaleFiles() const;
 
+    /// The remote catalog of that version as a load kept it, still to be verified; none when it was not kept.
+    std::optional<SignedText> KeptCatalog(const std::string& version) const;
+    /// Keeps it in the place of any other, unless its version cannot be part of a file name.
+    void KeepCatalog(const std::string& version, const SignedText& catalog) const;
+    void ForgetKeptCatalogs() const;
+
 private:
     bool isShipped(const LocatedEntry& located) const;
     std::string rememberedDigests() const;
+    std::string keptCatalogPath(const std::string& version) const;
 
     std::string _folder;
     ContentCache _cache;

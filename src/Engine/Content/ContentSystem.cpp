@@ -2,11 +2,14 @@
 
 #include "Engine/Async/Wait.h"
 #include "Engine/Base/Files.h"
+#include "Engine/Base/Format.h"
+#include "Engine/Base/Signature.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Content/ContentDecoder.h"
 #include "Engine/Content/ContentLayout.h"
 #include "Engine/Content/ContentStore.h"
 #include "Engine/Host/Application.h"
+#include "Engine/Host/Settings.h"
 #include "Engine/Json/JsonValue.h"
 #include "Engine/Net/WebRequest.h"
 
@@ -44,26 +47,80 @@ std::string appFolder()
     return Files::Combine(Application::StreamingAssetsFolder(), ContentLayout::AppFolder);
 }
 
-Task<std::string> readLocation(ResourceLocation location)
+// A signature file is one short line; anything much longer is no signature.
+constexpr size_t MaxSignatureFileBytes = 1024;
+
+Task<std::string> readAddress(std::string address, size_t maxBytes = WebRequestOptions().MaxBodyBytes)
 {
-    const std::string address = store().AddressOf(location);
     if (!Strings::StartsWithIgnoreCase(address, "http"))
         co_return Files::Read(address);
 
-    WebRequest request({.Url = address, .StallLimit = store().StallLimit});
+    WebRequest request({.Url = address, .StallLimit = store().StallLimit, .MaxBodyBytes = maxBytes});
     WebResponse response = co_await request.Send();
     if (!response.IsSuccess())
         throw IoError("Cannot fetch '" + address + "': " + response.ErrorText);
     co_return std::move(response.Body);
 }
 
-Task<std::shared_ptr<ContentLocator>> readCatalog(std::string address)
+Task<std::string> readLocation(ResourceLocation location)
+{
+    return readAddress(store().AddressOf(location));
+}
+
+std::shared_ptr<ContentLocator> locatorOf(ContentCatalog catalog)
+{
+    return std::make_shared<ContentLocator>(ContentLocator{
+        .Catalog = std::move(catalog), .ShippedFolder = Files::Combine(appFolder(), ContentLayout::FilesFolder)});
+}
+
+/// The app's own catalog ships inside the app, and so is believed as it is.
+Task<std::shared_ptr<ContentLocator>> readLocalCatalog(std::string address)
 {
     const std::string json =
         co_await readLocation({address, std::string(ResourceLocation::CatalogProvider), "ContentCatalog", address});
-    co_return std::make_shared<ContentLocator>(
-        ContentLocator{.Catalog = ContentCatalog::Parse(json),
-                       .ShippedFolder = Files::Combine(appFolder(), ContentLayout::FilesFolder)});
+    co_return locatorOf(ContentCatalog::Parse(json));
+}
+
+/// Parses the bytes only once they have proved to be what the game's own key signed under that version.
+ContentCatalog verifiedCatalog(const SignedText& catalog, const std::string& version)
+{
+    // The keys are read anew, so that a broken setting refuses every catalog rather than none.
+    TrustedKeys::Parse(Settings::Get(ContentLayout::TrustedKeysSetting)).Check(catalog.Text, catalog.Signature);
+    ContentCatalog parsed = ContentCatalog::Parse(catalog.Text);
+    if (parsed.Version() != version)
+        throw FormatError("it is the catalog of version '" + parsed.Version() + "'");
+    return parsed;
+}
+
+Task<std::shared_ptr<ContentLocator>> readRemoteCatalog(std::string url, std::string version)
+{
+    std::optional<SignedText> kept = store().KeptCatalog(version);
+    const bool isKept = kept.has_value();
+    SignedText catalog;
+    if (isKept) {
+        catalog = std::move(*kept);
+    } else {
+        catalog.Text =
+            co_await readLocation({url, std::string(ResourceLocation::CatalogProvider), "ContentCatalog", url});
+        try {
+            catalog.Signature =
+                co_await readAddress(url + std::string(ContentLayout::SignatureEnding), MaxSignatureFileBytes);
+        } catch (const IoError& error) {
+            throw FormatError("The catalog '" + url + "' is refused: its signature cannot be fetched: " + error.what());
+        }
+    }
+
+    try {
+        std::shared_ptr<ContentLocator> locator = locatorOf(verifiedCatalog(catalog, version));
+        if (!isKept)
+            store().KeepCatalog(version, catalog);
+        co_return locator;
+    } catch (const Error& error) {
+        if (isKept)
+            store().ForgetKeptCatalogs();
+        throw FormatError(Format("The {0} '{1}' is refused: {2}", isKept ? "kept copy of the catalog" : "catalog", url,
+                                 error.what()));
+    }
 }
 
 Task<> registerLocalCatalog()
@@ -73,7 +130,7 @@ Task<> registerLocalCatalog()
          std::string(ResourceLocation::RuntimeDataType), Files::Combine(appFolder(), ContentLayout::SettingsFile)});
     const std::string catalogName = JsonValue::Parse(settings)[ContentLayout::SettingsCatalogKey].AsText();
 
-    const std::shared_ptr<ContentLocator> locator = co_await readCatalog(Files::Combine(appFolder(), catalogName));
+    const std::shared_ptr<ContentLocator> locator = co_await readLocalCatalog(Files::Combine(appFolder(), catalogName));
     store().LocalLocator = locator;
     store().Locators.insert(store().Locators.begin(), locator);
 }
@@ -146,10 +203,10 @@ Entries offering(Entries entries, const std::type_info& type)
     return entries;
 }
 
-Task<> runLoadCatalog(Operation operation)
+Task<> runLoadCatalog(Operation operation, std::string version)
 {
     co_await ensureInitialized();
-    const std::shared_ptr<ContentLocator> locator = co_await readCatalog(operation->Key);
+    const std::shared_ptr<ContentLocator> locator = co_await readRemoteCatalog(operation->Key, version);
     operation->Released.Token().ThrowIfCancelled();
     locator->RemoteBase = Files::FolderOf(operation->Key);
     store().Locators.push_back(locator);
@@ -233,9 +290,9 @@ void ContentSystem::RemoveLocator(const std::shared_ptr<ContentLocator>& locator
     std::erase(store().Locators, locator);
 }
 
-ContentHandle ContentSystem::LoadCatalog(const std::string& url)
+ContentHandle ContentSystem::LoadCatalog(const std::string& url, const std::string& version)
 {
-    return start(url, runLoadCatalog);
+    return start(url, runLoadCatalog, version);
 }
 
 ContentHandle ContentSystem::GetDownloadSize(const std::string& key)

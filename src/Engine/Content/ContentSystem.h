@@ -38,8 +38,11 @@ public:
     static void AddLocator(std::shared_ptr<ContentLocator> locator);
     /// Loads that are under way or done are not affected.
     static void RemoveLocator(const std::shared_ptr<ContentLocator>& locator);
-    /// Fetches a catalog and adds its locator.
-    static ContentHandle LoadCatalog(const std::string& url);
+    /// Adds the locator of the catalog that is published at `url` as `version`. The bytes come from the copy kept from
+    /// an earlier load when there is one, else from `url` and its signature from `url` + ".sig". Nothing of them is
+    /// parsed or kept before the signature proves them made by a trusted key and they name `version`; a kept copy that
+    /// fails is thrown away. Fails with `FormatError` for a catalog so refused.
+    static ContentHandle LoadCatalog(const std::string& url, const std::string& version);
 
     /// Gives as `DownloadSize` the bytes that the key's assets and their dependencies still need.
     static ContentHandle GetDownloadSize(const std::string& key);

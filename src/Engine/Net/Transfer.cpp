@@ -235,6 +235,11 @@ bool Transfer::followRedirect(std::string target)
         end(WebOutcome::ConnectionError, "Too many redirects");
         return false;
     }
+    // Whoever sits on a plain connection could answer in the server's place.
+    if (Strings::StartsWithIgnoreCase(_options.Url, "https:") && !Strings::StartsWithIgnoreCase(target, "https:")) {
+        end(WebOutcome::ConnectionError, "A redirect from HTTPS to plain HTTP is refused");
+        return false;
+    }
     const bool becomesGet =
         status() == 303 ? _options.Method != WebMethod::Head : status() < 303 && _options.Method == WebMethod::Post;
     if (becomesGet) {

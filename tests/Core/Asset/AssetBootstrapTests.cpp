@@ -100,6 +100,8 @@ TEST_F(AssetBootstrapTest, UpdateThatOnlyDropsAnAssetFreesItsFile)
 TEST_F(AssetBootstrapTest, TroubleWithTheRemoteCatalogKeepsTheLocalOne)
 {
     cdn.Answer("/catalog_bad.json", TestReply::Ok("<html>"));
+    cdn.Answer("/catalog_bad.json.sig", TestReply::Ok(TestCdn::BuildKey().Sign("<html>")));
+    cdn.Answer("/catalog_unsigned.json", TestReply::Ok("{}"));
     const struct {
         std::string url, hash, steps, message;
     } cases[] = {
@@ -107,13 +109,19 @@ TEST_F(AssetBootstrapTest, TroubleWithTheRemoteCatalogKeepsTheLocalOne)
         {cdn.Url(), " \t", Initialized + "CheckCatalog.NoUpdate ", ""},
         {cdn.Url(), "8", Initialized + "CheckCatalog.Start CheckCatalog.Failure(404) ", "ProtocolError: HTTP 404, "},
         {TestServer::DeadUrl(), "7", Initialized + "CheckCatalog.Start CheckCatalog.Failure ", "ConnectionError: "},
-        {cdn.Url(), "bad", Checked + "UpdateCatalog.Failure(-1) ", "The content catalog is malformed"},
+        {cdn.Url(), "bad", Checked + "UpdateCatalog.Failure(-1) ",
+         "The catalog '" + cdn.Url("/catalog_bad.json") + "' is refused: The content catalog is malformed"},
+        {cdn.Url(), "unsigned", Checked + "UpdateCatalog.Failure(-1) ",
+         "The catalog '" + cdn.Url("/catalog_unsigned.json") + "' is refused: its signature cannot be fetched"},
     };
     for (const auto& c : cases) {
-        Await(AssetBootstrap::InitForAppAsync(c.url, c.hash));
-        EXPECT_EQ(reports->Take(), c.steps);
-        EXPECT_THAT(reports->LastMessage, StartsWith(c.message));
-        EXPECT_EQ(news(), "old news");
+        for (const bool isMiniGame : {false, true}) {
+            Await(isMiniGame ? AssetBootstrap::InitForMiniGameAsync(c.url, c.hash, "")
+                             : AssetBootstrap::InitForAppAsync(c.url, c.hash));
+            EXPECT_EQ(reports->Take(), c.steps);
+            EXPECT_THAT(reports->LastMessage, StartsWith(c.message));
+            EXPECT_EQ(news(), "old news");
+        }
     }
 
     Application::SetEditorState(true, true);

@@ -41,8 +41,10 @@ protected:
 
     void switchTo(const std::vector<SourceAsset>& assets)
     {
-        cdn.Publish("v", assets);
-        finish(ContentSystem::LoadCatalog(cdn.Url("/catalog_v.json"))).ThrowIfFailed();
+        // A version names one catalog for good: a launcher keeps what it loaded under that name.
+        const std::string version = "v" + std::to_string(++published);
+        cdn.Publish(version, assets);
+        finish(ContentSystem::LoadCatalog(cdn.Url("/catalog_" + version + ".json"), version)).ThrowIfFailed();
         ContentSystem::RemoveLocator(ContentSystem::Locators().front());
     }
 
@@ -71,6 +73,7 @@ protected:
     const SourceAsset apple = hotText("Apple", std::string(100'000, 'a'));
     const SourceAsset pear = hotText("Pear", "a pear");
     TestCdn cdn;
+    int published = 0;
 };
 
 TEST_F(ContentSystemThreads, LocalCatalogServesShippedAssetsAndFetchesItsOwnHotOnes)

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Veltra {
+
+/// Ed25519 signatures over whole files, kept apart from the file as one line of Base64 text.
+///
+/// A public key is written as the Base64 line between the armour lines of `openssl pkey -pubout`. A private key is a
+/// PEM file; its bytes are never put into a message, so that no log can leak them.
+class SigningKey {
+public:
+    /// Throws `IoError` when the file cannot be read and `FormatError` when it holds no Ed25519 private key.
+    static SigningKey FromFile(const std::string& path);
+    /// A new key pair that lives only in memory.
+    static SigningKey Generate();
+
+    SigningKey(SigningKey&&) noexcept;
+    SigningKey& operator=(SigningKey&&) noexcept;
+    ~SigningKey();
+
+    /// The text of a signature file for exactly these bytes.
+    std::string Sign(std::string_view bytes) const;
+    /// The public half, in the form that `TrustedKeys::Parse` reads.
+    std::string PublicKeyText() const;
+
+private:
+    struct Key;
+    explicit SigningKey(std::shared_ptr<Key> key);
+    std::shared_ptr<Key> _key;
+};
+
+/// The public keys whose signatures are believed. Never empty, so it can never accept everything.
+class TrustedKeys {
+public:
+    /// Reads public keys separated by commas; blanks around each are ignored. Throws `FormatError` for an empty list,
+    /// an empty item, or an item that is not an Ed25519 public key.
+    static TrustedKeys Parse(std::string_view text);
+
+    /// Throws `FormatError` with the reason unless `signatureText` is a signature file made for exactly `bytes` by one
+    /// of these keys.
+    void Check(std::string_view bytes, std::string_view signatureText) const;
+
+    size_t Count() const { return _keys.size(); }
+
+private:
+    struct Key;
+    std::vector<std::shared_ptr<Key>> _keys;
+};
+
+} // namespace Veltra
