@@ -94,8 +94,9 @@ void turnWheel(const SDL_MouseWheelEvent& wheel)
 
 void endPinchFrame()
 {
-    WheelPinch& pinch = window->Pinch;
-    if (!std::exchange(pinch.HasTurned, false))
+    // Only a wheel makes the state: an idle frame allocates nothing.
+    WindowState* state = window.IfMade();
+    if (state && !std::exchange(state->Pinch.HasTurned, false))
         liftPinch();
 }
 
