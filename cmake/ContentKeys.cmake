@@ -14,6 +14,13 @@ function(veltra_public_key_of private_key result)
     set(${result} ${key} PARENT_SCOPE)
 endfunction()
 
+# A private key pasted where its file's name belongs would be echoed by the messages below and built into every
+# program as a setting; so it is refused without being repeated.
+if(VELTRA_CONTENT_SIGNING_KEY MATCHES "-----BEGIN|\n|MC4CAQAwBQYDK2Vw")
+    message(FATAL_ERROR "VELTRA_CONTENT_SIGNING_KEY holds a key itself: give the name of the file that holds it, and "
+        "remove the key from this build folder's CMakeCache.txt")
+endif()
+
 if(VELTRA_CONTENT_KEYS STREQUAL "")
     if(VELTRA_CONTENT_SIGNING_KEY STREQUAL "")
         set(VELTRA_CONTENT_SIGNING_KEY ${PROJECT_BINARY_DIR}/signing/development-key.pem)

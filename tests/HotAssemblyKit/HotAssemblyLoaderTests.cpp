@@ -284,6 +284,9 @@ TEST_F(HotUpdateRoadTest, GameThatTheBuildPackedLaunches)
 TEST_F(HotUpdateRoadTest, PackSignsEachCatalogAndWritesNoneWithoutItsKey)
 {
     const std::string noCatalog = "no catalog";
+    const std::string keyText = Files::Read(Settings::Get("VELTRA_CONTENT_SIGNING_KEY"));
+    const std::string keyBody = Strings::Split(keyText, '\n').at(1);
+    const std::string pasted = "exit 1: pack: The signing key was given itself where the name of its file belongs";
     const struct {
         std::vector<std::string> arguments;
         EnvironmentChanges environment;
@@ -294,9 +297,14 @@ TEST_F(HotUpdateRoadTest, PackSignsEachCatalogAndWritesNoneWithoutItsKey)
         {{"--signing-key", WriteFile("public.pem", "-----BEGIN PUBLIC KEY-----\nMCowBQYDK2VwAyEA\n")},
          {},
          "exit 1: pack: '" + TempFolder() + "/public.pem' holds no Ed25519 private key"},
+        // What a CI that keeps its secrets as texts would hand over.
+        {{"--signing-key", keyText}, {}, pasted},
+        {{}, {{"VELTRA_CONTENT_SIGNING_KEY", keyBody}}, pasted},
     };
     for (const auto& c : cases) {
-        EXPECT_THAT(pack(c.arguments, c.environment), StartsWith(c.outcome));
+        const std::string outcome = pack(c.arguments, c.environment);
+        EXPECT_THAT(outcome, StartsWith(c.outcome));
+        EXPECT_THAT(outcome, Not(HasSubstr(keyBody))) << "a key never reaches a message";
         EXPECT_FALSE(fs::exists(TempFolder() + "/cdn")) << "nothing is written";
     }
 
@@ -308,8 +316,6 @@ TEST_F(HotUpdateRoadTest, PackSignsEachCatalogAndWritesNoneWithoutItsKey)
     EXPECT_EQ(ContentCatalog::Parse(catalog).Version(), version);
 
     // The private key goes nowhere near what is served.
-    const std::string keyText = Files::Read(Settings::Get("VELTRA_CONTENT_SIGNING_KEY"));
-    const std::string keyBody = Strings::Split(keyText, '\n').at(1);
     for (const auto& file : fs::recursive_directory_iterator(TempFolder() + "/cdn")) {
         if (file.is_regular_file())
             EXPECT_FALSE(Strings::Contains(Files::Read(file.path()), keyBody)) << file.path();

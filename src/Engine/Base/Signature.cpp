@@ -36,6 +36,14 @@ const unsigned char* bytesOf(std::string_view text)
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
+// The armour, a line break, or the start of an Ed25519 private key in Base64: what a pasted key holds, and no file
+// name.
+bool isKeyText(std::string_view text)
+{
+    return Strings::Contains(text, "-----BEGIN") || Strings::Contains(text, "\n") ||
+           Strings::Contains(text, "MC4CAQAwBQYDK2Vw");
+}
+
 bool isEd25519(const KeyPointer& key)
 {
     return key && EVP_PKEY_get_id(key.get()) == EVP_PKEY_ED25519;
@@ -82,6 +90,9 @@ SigningKey::~SigningKey() = default;
 
 SigningKey SigningKey::FromFile(const std::string& path)
 {
+    // Every message below names the file, and a CI's log keeps what a message says.
+    if (isKeyText(path))
+        throw ArgumentError("The signing key was given itself where the name of its file belongs");
     const std::string pem = Files::Read(path);
     const std::unique_ptr<BIO, BioFree> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
     KeyPointer key(bio ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr) : nullptr);

@@ -13,7 +13,8 @@ namespace Veltra {
 /// PEM file; its bytes are never put into a message, so that no log can leak them.
 class SigningKey {
 public:
-    /// Throws `IoError` when the file cannot be read and `FormatError` when it holds no Ed25519 private key.
+    /// Throws `IoError` when the file cannot be read and `FormatError` when it holds no Ed25519 private key. A key
+    /// given in the place of its file's name is an `ArgumentError` whose message does not repeat it.
     static SigningKey FromFile(const std::string& path);
     /// A new key pair that lives only in memory.
     static SigningKey Generate();
