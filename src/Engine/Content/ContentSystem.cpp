@@ -3,6 +3,7 @@
 #include "Engine/Async/Wait.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Format.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Base/Signature.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Content/ContentDecoder.h"
@@ -92,34 +93,39 @@ ContentCatalog verifiedCatalog(const SignedText& catalog, const std::string& ver
     return parsed;
 }
 
+Task<SignedText> fetchCatalog(std::string url)
+{
+    SignedText catalog;
+    catalog.Text = co_await readLocation({url, std::string(ResourceLocation::CatalogProvider), "ContentCatalog", url});
+    try {
+        catalog.Signature =
+            co_await readAddress(url + std::string(ContentLayout::SignatureEnding), MaxSignatureFileBytes);
+    } catch (const IoError& error) {
+        throw FormatError("The catalog '" + url + "' is refused: its signature cannot be fetched: " + error.what());
+    }
+    co_return catalog;
+}
+
 Task<std::shared_ptr<ContentLocator>> readRemoteCatalog(std::string url, std::string version)
 {
-    std::optional<SignedText> kept = store().KeptCatalog(version);
-    const bool isKept = kept.has_value();
-    SignedText catalog;
-    if (isKept) {
-        catalog = std::move(*kept);
-    } else {
-        catalog.Text =
-            co_await readLocation({url, std::string(ResourceLocation::CatalogProvider), "ContentCatalog", url});
+    if (const std::optional<SignedText> kept = store().KeptCatalog(version)) {
         try {
-            catalog.Signature =
-                co_await readAddress(url + std::string(ContentLayout::SignatureEnding), MaxSignatureFileBytes);
-        } catch (const IoError& error) {
-            throw FormatError("The catalog '" + url + "' is refused: its signature cannot be fetched: " + error.what());
+            co_return locatorOf(verifiedCatalog(*kept, version));
+        } catch (const Error& error) {
+            // A copy changed on disk says nothing of the CDN's, and fetching that one keeps this launch on the
+            // current catalog rather than on the older one that ships in the app.
+            store().ForgetKeptCatalogs();
+            Log::Warning(Format("The kept copy of the catalog '{0}' is refused: {1}", url, error.what()));
         }
     }
 
+    const SignedText catalog = co_await fetchCatalog(url);
     try {
         std::shared_ptr<ContentLocator> locator = locatorOf(verifiedCatalog(catalog, version));
-        if (!isKept)
-            store().KeepCatalog(version, catalog);
+        store().KeepCatalog(version, catalog);
         co_return locator;
     } catch (const Error& error) {
-        if (isKept)
-            store().ForgetKeptCatalogs();
-        throw FormatError(Format("The {0} '{1}' is refused: {2}", isKept ? "kept copy of the catalog" : "catalog", url,
-                                 error.what()));
+        throw FormatError(Format("The catalog '{0}' is refused: {1}", url, error.what()));
     }
 }
 

@@ -40,8 +40,9 @@ public:
     static void RemoveLocator(const std::shared_ptr<ContentLocator>& locator);
     /// Adds the locator of the catalog that is published at `url` as `version`. The bytes come from the copy kept from
     /// an earlier load when there is one, else from `url` and its signature from `url` + ".sig". Nothing of them is
-    /// parsed or kept before the signature proves them made by a trusted key and they name `version`; a kept copy that
-    /// fails is thrown away. Fails with `FormatError` for a catalog so refused.
+    /// parsed or kept before the signature proves them made by a trusted key and they name `version`. A kept copy that
+    /// fails is thrown away with a warning, and the catalog is fetched from `url` in its place. Fails with
+    /// `FormatError` for a fetched catalog so refused.
     static ContentHandle LoadCatalog(const std::string& url, const std::string& version);
 
     /// Gives as `DownloadSize` the bytes that the key's assets and their dependencies still need.

@@ -12,6 +12,10 @@
 namespace Veltra::ImageFile {
 namespace {
 
+// How every PNG file and every JPEG file begins: the PNG signature, and the JPEG start of image with the next marker.
+constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view JpegStart = "\xFF\xD8\xFF";
+
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
@@ -101,6 +105,15 @@ std::shared_ptr<Texture> Decode(std::string_view bytes, std::string_view name)
     } catch (const Error& error) {
         throw FormatError(Format("Cannot read the image \"{0}\": {1}", name, error.what()));
     }
+}
+
+std::shared_ptr<Texture> DecodePngOrJpeg(std::string_view bytes, size_t maxBytes)
+{
+    if (bytes.size() > maxBytes)
+        throw FormatError(Format("it is larger than {0} bytes", maxBytes));
+    if (!bytes.starts_with(PngSignature) && !bytes.starts_with(JpegStart))
+        throw FormatError("it is not a PNG or JPEG file");
+    return toTexture(decodeSurface(bytes, ImageHeader::Read(bytes)));
 }
 
 std::shared_ptr<Sprite> DecodeSprite(std::string_view bytes)

@@ -11,6 +11,11 @@ namespace Veltra::ImageFile {
 /// when the picture is damaged or a side exceeds `Texture::MaxSide`.
 std::shared_ptr<Texture> Decode(std::string_view bytes, std::string_view name);
 
+/// Reads a picture from outside the app's content, which nothing has vouched for: only a PNG, by the PNG decoder alone,
+/// or a JPEG, by the JPEG decoder alone, of at most `maxBytes`. Throws `FormatError` for anything else, and leaves it
+/// to the caller to name the file.
+std::shared_ptr<Texture> DecodePngOrJpeg(std::string_view bytes, size_t maxBytes);
+
 /// Makes a sprite over the whole picture, and leaves it to the caller to name the file in an error. The root element of
 /// an SVG picture may carry `data-border="LEFT BOTTOM RIGHT TOP"`, the slice borders, and `data-scale="N"`, the pixels
 /// to draw for each unit.

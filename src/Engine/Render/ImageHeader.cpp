@@ -26,8 +26,12 @@ ImageHeader readPng(std::string_view bytes)
 {
     // The decoder lets other chunks come first, whose bytes would pass for a harmless size.
     constexpr uint32_t HeaderChunk = 0x49484452; // "IHDR"
+    constexpr uint32_t EndChunk = 0x49454E44;    // "IEND"
     if (bigEndianAt(bytes, 12, 4) != HeaderChunk)
         throw FormatError("it does not start with its header chunk");
+    // The decoder finds a file cut short too, but also says so on standard error, where no log line belongs.
+    for (size_t at = 8; bigEndianAt(bytes, at + 4, 4) != EndChunk;)
+        at += 12 + static_cast<size_t>(bigEndianAt(bytes, at, 4));
     return {.Kind = ImageHeader::FileKind::Png, .Size = Vector2(bigEndianAt(bytes, 16, 4), bigEndianAt(bytes, 20, 4))};
 }
 

@@ -77,6 +77,42 @@ TEST_F(Agreements, AFailedPictureIsLoggedAndNotCached)
     EXPECT_EQ(Logged("解析图片失败"), 1);
 }
 
+TEST_F(Agreements, OnlyAPngOrJpegWithinTheCapIsDecoded)
+{
+    const auto load = [&](const std::string& path, std::string body) {
+        cdn.Answer(path, TestReply::Ok(std::move(body)));
+        return Await(RemoteImageLoader::I().LoadTextureAsync(cdn.Url(path)));
+    };
+    const std::string png = ImageFile::EncodePng(Texture(30, 8));
+    // Padded after its end, where the decoder does not read, so that only its size is wrong.
+    std::string large = ImageFile::EncodeJpeg(Texture(8, 8));
+    large.resize(50 << 20);
+
+    const struct {
+        const char* name;
+        std::string body;
+        const char* line;
+    } cases[] = {
+        {"an SVG picture",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)",
+         "解析图片失败"},
+        {"an empty file", "", "解析图片失败"},
+        {"a PNG cut short", png.substr(0, png.size() - 20), "解析图片失败"},
+        {"50 MiB", large, "下载图片失败"},
+        {"one byte over the cap", large.substr(0, RemoteImageLoader::MaxPictureBytes + 1), "下载图片失败"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const std::string path = Format("/a/bad/{0}.jpg", i);
+        EXPECT_EQ(load(path, cases[i].body), nullptr);
+        EXPECT_EQ(TakeLogged(cases[i].line + (": " + cdn.Url(path)), LogLevel::Error), 1);
+        EXPECT_EQ(Logged(path), 0);
+    }
+
+    EXPECT_EQ(load("/a/good.png", png)->Width(), 30);
+    EXPECT_EQ(load("/a/at-the-cap.jpg", large.substr(0, RemoteImageLoader::MaxPictureBytes))->Width(), 8);
+}
+
 TEST_F(Agreements, AWebAgreementNeedsTheOpener)
 {
     AgreementFacade::ShowChildren();

@@ -76,7 +76,7 @@ TEST_F(PictureTest, DamagedOrOversizedFileIsAnErrorThatNamesIt)
         {"", "not a PNG"},
         {"<html>404</html>", "not a PNG"},
         {png.substr(0, 12), "cut short"},
-        {png.substr(0, png.size() / 2), ""},
+        {png.substr(0, png.size() / 2), "cut short"},
         {std::string(png).replace(16, 2, "\x01\x01"), "a side must be"},
         // A private chunk in front, whose bytes read as a size of 1x1.
         {std::string(png).insert(8, "\0\0\0\x08prVt\0\0\0\1\0\0\0\1\0\0\0\0", 20), "header"},

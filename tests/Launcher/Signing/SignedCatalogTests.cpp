@@ -141,33 +141,51 @@ TEST_F(SignedCatalogTest, ALauncherThatTrustsTwoKeysTakesCatalogsSignedByEither)
     expectUntouched("[NewKey]", launch(Refused, Sample));
 }
 
-TEST_F(SignedCatalogTest, AKeptCatalogChangedOnDiskIsRefusedAtTheNextStartAndFetchedAgainAfter)
+TEST_F(SignedCatalogTest, AKeptCatalogChangedOnDiskIsReplacedByTheGenuineOneInTheSameLaunch)
 {
+    const auto changeAByte = [](const std::string& catalog, const std::string&) {
+        Files::Replace(catalog, Strings::Replace(Files::Read(catalog), "\"format\": 1", "\"format\": 1 "));
+    };
     const struct {
         const char* name;
         std::function<void(const std::string& catalog, const std::string& signature)> damage;
     } cases[] = {
-        {"a byte changed",
-         [](const std::string& catalog, const std::string&) {
-             Files::Replace(catalog, Strings::Replace(Files::Read(catalog), "\"format\": 1", "\"format\": 1 "));
+        {"a byte changed", changeAByte},
+        {"cut to nothing", [](const std::string& catalog, const std::string&) { fs::resize_file(catalog, 0); }},
+        {"signature changed",
+         [](const std::string&, const std::string& signature) {
+             std::string text = Files::Read(signature);
+             text[10] = text[10] == 'A' ? 'B' : 'A';
+             Files::Replace(signature, text);
          }},
-        {"cut short", [](const std::string& catalog, const std::string&) { fs::resize_file(catalog, 100); }},
-        {"signature cut short",
-         [](const std::string&, const std::string& signature) { fs::resize_file(signature, 40); }},
+    };
+    const auto keepAndDamage = [&](const std::string& tag, const auto& damage) {
+        fs::remove_all(TempFolder() + "/data");
+        const std::string version = publish(tag);
+        EXPECT_THAT(launch("", tag), Not(HasSubstr("is refused")));
+        EXPECT_TRUE(Files::Exists(keptPath(version)));
+        damage(keptPath(version), keptPath(version) + ".sig");
+        return version;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(TempFolder() + "/data");
-        const std::string version = publish("[KeptOn]");
-        EXPECT_THAT(launch("", "[KeptOn]"), Not(HasSubstr("is refused")));
-        ASSERT_TRUE(Files::Exists(keptPath(version)));
-
-        c.damage(keptPath(version), keptPath(version) + ".sig");
-        const std::string log = launch(Refused, Sample);
-        EXPECT_THAT(log, HasSubstr("kept copy of the catalog"));
-        EXPECT_THAT(log, Not(HasSubstr("[KeptOn]")));
-        EXPECT_THAT(launch("", "[KeptOn]"), Not(HasSubstr("is refused")));
+        const std::string version = keepAndDamage("[KeptOn]", c.damage);
+        const std::string log = launch("", "[KeptOn]");
+        EXPECT_EQ(linesWith(log, "is refused"), 1u) << log;
+        EXPECT_EQ(linesWith(log, "The kept copy of the catalog"), 1u) << log;
+        EXPECT_THAT(log, Not(HasSubstr("[AssetBootstrap]远端catalog加载失败")));
+        EXPECT_EQ(Files::Read(keptPath(version)), Files::Read(catalogPath(version)));
+        EXPECT_EQ(Files::Read(keptPath(version) + ".sig"), Files::Read(signaturePath(version)));
     }
+
+    // The catalog fetched in its place is checked like any other.
+    const std::string version = keepAndDamage("[Forged]", changeAByte);
+    changeAByte(catalogPath(version), signaturePath(version));
+    const std::string log = launch(Refused, Sample);
+    EXPECT_EQ(linesWith(log, "is refused"), 2u) << log;
+    EXPECT_EQ(linesWith(log, "[AssetBootstrap]远端catalog加载失败，使用本地catalog"), 1u) << log;
+    EXPECT_THAT(log, Not(HasSubstr("[Forged]")));
+    EXPECT_FALSE(Files::Exists(keptPath(version)));
 }
 
 TEST_F(SignedCatalogTest, ALauncherWithoutUsableKeysDoesNotStart)

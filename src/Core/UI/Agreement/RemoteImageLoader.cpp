@@ -33,16 +33,17 @@ Task<std::shared_ptr<Sprite>> RemoteImageLoader::LoadSpriteAsync(std::string url
 
 Task<std::shared_ptr<Texture>> RemoteImageLoader::DownloadTextureAsync(std::string url)
 {
-    WebRequest request({.Url = url});
+    // The request ends as soon as the body outgrows the cap, so a huge file is never held whole.
+    WebRequest request({.Url = url, .MaxBodyBytes = MaxPictureBytes});
     const WebResponse response = co_await request.Send();
     if (!response.IsSuccess()) {
         Log::Error("[RemoteImageLoader] 下载图片失败: " + url + ", error: " + response.ErrorText);
         co_return nullptr;
     }
     try {
-        co_return ImageFile::Decode(response.Body, url);
-    } catch (const FormatError&) {
-        Log::Error("[RemoteImageLoader] 解析图片失败: " + url);
+        co_return ImageFile::DecodePngOrJpeg(response.Body, MaxPictureBytes);
+    } catch (const FormatError& error) {
+        Log::Error("[RemoteImageLoader] 解析图片失败: " + url + ", error: " + error.what());
     }
     co_return nullptr;
 }
