@@ -5,9 +5,12 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Strings.h"
 
+#include <array>
+#include <cstring>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <sodium.h>
 
 namespace Veltra {
 
@@ -16,6 +19,8 @@ namespace {
 constexpr size_t SignatureBytes = 64;
 // The Base64 of a signature is 88 characters; a line break or two may follow.
 constexpr size_t MaxSignatureText = 100;
+// The DER form of every Ed25519 public key: its algorithm, then the 32 bytes of the point.
+constexpr std::string_view PublicKeyPrefix("\x30\x2a\x30\x05\x06\x03\x2b\x65\x70\x03\x21\x00", 12);
 
 struct KeyFree {
     void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
@@ -49,11 +54,12 @@ bool isEd25519(const KeyPointer& key)
     return key && EVP_PKEY_get_id(key.get()) == EVP_PKEY_ED25519;
 }
 
-bool verifies(EVP_PKEY* key, std::string_view bytes, std::string_view signature)
+// Before any of its functions; `Parse` makes every key that `Check` uses.
+void startSodium()
 {
-    const ContextPointer context(EVP_MD_CTX_new());
-    return context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key) == 1 &&
-           EVP_DigestVerify(context.get(), bytesOf(signature), signature.size(), bytesOf(bytes), bytes.size()) == 1;
+    static const bool isStarted = sodium_init() >= 0;
+    if (!isStarted)
+        throw InvalidOperationError("The signature library could not start");
 }
 
 std::string rawSignature(std::string_view signatureText)
@@ -80,7 +86,7 @@ struct SigningKey::Key {
 };
 
 struct TrustedKeys::Key {
-    KeyPointer Public;
+    std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> Point;
 };
 
 SigningKey::SigningKey(std::shared_ptr<Key> key) : _key(std::move(key)) {}
@@ -135,6 +141,7 @@ std::string SigningKey::PublicKeyText() const
 
 TrustedKeys TrustedKeys::Parse(std::string_view text)
 {
+    startSodium();
     TrustedKeys trusted;
     if (Strings::IsBlank(text))
         throw FormatError("The list of trusted public keys is empty");
@@ -146,11 +153,18 @@ TrustedKeys TrustedKeys::Parse(std::string_view text)
         } catch (const FormatError&) {
             // Left empty, which no key is.
         }
-        const unsigned char* next = bytesOf(der);
-        KeyPointer key(der.empty() ? nullptr : d2i_PUBKEY(nullptr, &next, static_cast<long>(der.size())));
-        if (!isEd25519(key) || next != bytesOf(der) + der.size())
+        // There is one DER form of a key, so anything longer, with trailing bytes say, is not one.
+        if (der.size() != PublicKeyPrefix.size() + crypto_sign_PUBLICKEYBYTES || !der.starts_with(PublicKeyPrefix))
             throw FormatError("The trusted public key '" + std::string(keyText) + "' is not an Ed25519 public key");
-        trusted._keys.push_back(std::make_shared<Key>(Key{std::move(key)}));
+        auto key = std::make_shared<Key>();
+        std::memcpy(key->Point.data(), der.data() + PublicKeyPrefix.size(), key->Point.size());
+        // A point of small order verifies signatures that anyone can make; and no key pair has one outside the group
+        // of the keys, or a point that is not on the curve at all.
+        if (crypto_core_ed25519_is_valid_point(key->Point.data()) != 1)
+            throw FormatError("The trusted public key '" + std::string(keyText) +
+                              "' belongs to no Ed25519 key pair: it is a point of small order, which anyone could sign "
+                              "for, or not in the group that keys are drawn from");
+        trusted._keys.push_back(std::move(key));
     }
     return trusted;
 }
@@ -159,7 +173,7 @@ void TrustedKeys::Check(std::string_view bytes, std::string_view signatureText) 
 {
     const std::string signature = rawSignature(signatureText);
     for (const auto& key : _keys) {
-        if (verifies(key->Public.get(), bytes, signature))
+        if (crypto_sign_verify_detached(bytesOf(signature), bytesOf(bytes), bytes.size(), key->Point.data()) == 0)
             return;
     }
     throw FormatError("its signature was not made by a trusted key for these bytes");

@@ -38,11 +38,14 @@ private:
 class TrustedKeys {
 public:
     /// Reads public keys separated by commas; blanks around each are ignored. Throws `FormatError` for an empty list,
-    /// an empty item, or an item that is not an Ed25519 public key.
+    /// an empty item, or an item that is not the public key of an Ed25519 key pair. That includes the points of small
+    /// order, such as 32 zero bytes, for which anyone can make signatures without a private key, and every point
+    /// written in other than its one canonical form.
     static TrustedKeys Parse(std::string_view text);
 
     /// Throws `FormatError` with the reason unless `signatureText` is a signature file made for exactly `bytes` by one
-    /// of these keys.
+    /// of these keys, in the one form that its signer makes: one whose first half is a point of small order, or whose
+    /// second half is not below the order of the group, is refused even where the equation would hold for it.
     void Check(std::string_view bytes, std::string_view signatureText) const;
 
     size_t Count() const { return _keys.size(); }
