@@ -1,10 +1,13 @@
 #include "Engine/Base/Base64.h"
 #include "Engine/Base/Errors.h"
 #include "Engine/Base/Signature.h"
+#include "Support/ChildProcess.h"
+#include "Support/EngineTest.h"
 
 #include <gmock/gmock.h>
 #include <sodium.h>
 
+#include <filesystem>
 #include <set>
 
 namespace Veltra {
@@ -68,6 +71,15 @@ bool hasSmallOrder(std::string point)
         point = twice;
     }
     return point == NeutralPoint;
+}
+
+/// What `cmake` says when the build is configured with these trusted keys, or "" when it takes them.
+std::string configureWith(const std::string& keys)
+{
+    const std::filesystem::path source =
+        std::filesystem::canonical(EngineTest::FixturePath("")).parent_path().parent_path();
+    ChildProcess cmake({"cmake", "-DVELTRA_CONTENT_KEYS=" + keys, "-P", source / "cmake/ContentKeys.cmake"});
+    return cmake.WaitForExit() == 0 ? "" : cmake.Output();
 }
 
 TEST(Signature, OnlyTheTrustedKeysSignatureOverTheExactBytesPasses)
@@ -134,6 +146,17 @@ TEST(Signature, NoPointOfSmallOrderIsTrusted)
     ASSERT_EQ(crypto_core_ed25519_add(out(mixed), in(pair), in(eighth)), 0);
     EXPECT_THROW(TrustedKeys::Parse(keyText(mixed)), FormatError);
     EXPECT_EQ(TrustedKeys::Parse(keyText(pair)).Count(), 1u);
+}
+
+// The build would otherwise put such a key into every program, which would then refuse to start.
+TEST(Signature, NoPointOfSmallOrderIsTakenWhenTheBuildIsConfigured)
+{
+    ASSERT_GE(sodium_init(), 0);
+    for (const std::string& point : smallOrderEncodings()) {
+        ASSERT_TRUE(hasSmallOrder(point));
+        EXPECT_THAT(configureWith(keyText(point)), HasSubstr("small order")) << keyText(point);
+    }
+    EXPECT_EQ(configureWith(SigningKey::Generate().PublicKeyText()), "");
 }
 
 // The equation holds for each of these, yet only the form that a signer makes is believed.
