@@ -13,8 +13,12 @@ namespace Veltra {
 /// PEM file; its bytes are never put into a message, so that no log can leak them.
 class SigningKey {
 public:
-    /// Throws `IoError` when the file cannot be read and `FormatError` when it holds no Ed25519 private key. A key
-    /// given in the place of its file's name is an `ArgumentError` whose message does not repeat it.
+    /// Reads the file that `openssl genpkey -algorithm ed25519` writes, and nothing else: no passphrase is ever asked
+    /// for, so that a job with a terminal cannot wait at a prompt. Each message names the file as the signing key and
+    /// says what to do. Throws `FileNotFoundError` when there is no such file, `IoError` for a folder or a file that
+    /// cannot be read or is too large for a key, and `FormatError` for a file that is locked by a passphrase or holds
+    /// anything but one Ed25519 private key. A key given in the place of its file's name is an `ArgumentError` whose
+    /// message does not repeat it.
     static SigningKey FromFile(const std::string& path);
     /// A new key pair that lives only in memory.
     static SigningKey Generate();
