@@ -9,5 +9,7 @@ pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image glesv2 egl freetype2 openal sndfile libcurl libcrypto libbrotlidec libbrotlienc libutf8proc)
 # Tests feed the system's event queue through it.
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
+# Only Engine verifies signatures; the tests of signatures do the group's arithmetic with it too.
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(PROTOBUF REQUIRED IMPORTED_TARGET protobuf)

@@ -1,5 +1,6 @@
 #include "Core/Asset/AssetBootstrap.h"
 #include "Core/Asset/AssetLink.h"
+#include "Engine/Base/Base64.h"
 #include "Engine/Base/Digest.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Signature.h"
@@ -11,6 +12,7 @@
 #include "Modules/TestRules.h"
 #include "Support/ChildProcess.h"
 #include "Support/EngineTest.h"
+#include "Support/TerminalRun.h"
 #include "Support/TestCdn.h"
 #include "Support/TestContent.h"
 
@@ -228,6 +230,16 @@ protected:
         return Format(status == 0 ? "{0}" : "exit {1}: {0}", Strings::Trim(process.Output()), status);
     }
 
+    /// An Ed25519 private key file that is locked with a passphrase.
+    std::string lockedKey() const
+    {
+        const std::string path = TempFolder() + "/locked-key.pem";
+        ChildProcess openssl(
+            {"openssl", "genpkey", "-algorithm", "ed25519", "-aes256", "-pass", "pass:for-this-test", "-out", path});
+        EXPECT_EQ(openssl.WaitForExit(), 0) << openssl.Output();
+        return Files::Read(path);
+    }
+
     /// Starts the app anew, and answers how many files it downloaded.
     size_t launch(const std::string& version)
     {
@@ -283,27 +295,55 @@ TEST_F(HotUpdateRoadTest, GameThatTheBuildPackedLaunches)
 
 TEST_F(HotUpdateRoadTest, PackSignsEachCatalogAndWritesNoneWithoutItsKey)
 {
-    const std::string noCatalog = "no catalog";
     const std::string keyText = Files::Read(Settings::Get("VELTRA_CONTENT_SIGNING_KEY"));
     const std::string keyBody = Strings::Split(keyText, '\n').at(1);
-    const std::string pasted = "exit 1: pack: The signing key was given itself where the name of its file belongs";
+    const std::string pasted = "pack: The signing key was given itself where the name of its file belongs";
+    const auto file = [this](const std::string& name, const std::string& bytes) {
+        return std::vector<std::string>{"--signing-key", WriteFile(name, bytes)};
+    };
+    const auto armoured = [](const std::string& kind, const std::string& der) {
+        return "-----BEGIN " + kind + "-----\n" + Base64::Encode(der) + "\n-----END " + kind + "-----\n";
+    };
+    const std::string root = TempFolder() + "/";
+    const std::string smallOrderKey =
+        std::string("\x30\x2a\x30\x05\x06\x03\x2b\x65\x70\x03\x21\x00", 12) + std::string(32, '\0');
     const struct {
         std::vector<std::string> arguments;
         EnvironmentChanges environment;
         std::string outcome;
     } cases[] = {
-        {{}, {{"VELTRA_CONTENT_SIGNING_KEY", ""}}, "exit 1: pack: No key to sign the catalog with"},
-        {{"--signing-key", TempFolder() + "/missing.pem"}, {}, "exit 1: pack: Cannot"},
-        {{"--signing-key", WriteFile("public.pem", "-----BEGIN PUBLIC KEY-----\nMCowBQYDK2VwAyEA\n")},
+        {{}, {{"VELTRA_CONTENT_SIGNING_KEY", ""}}, "pack: No key to sign the catalog with"},
+        {{"--signing-key", root + "missing.pem"}, {}, "pack: The signing key '" + root + "missing.pem' does not exist"},
+        {{},
+         {{"VELTRA_CONTENT_SIGNING_KEY", root + "moved.pem"}},
+         "'" + root +
+             "moved.pem' does not exist: give the name of the file that holds it. VELTRA_CONTENT_SIGNING_KEY "
+             "names it: when it is the development key of a build folder that has been moved, give the key's new "
+             "place"},
+        {{"--signing-key", root + "game"}, {}, "The signing key '" + root + "game' is a folder: give"},
+        {{"--signing-key", "/proc/self/mem"}, {}, "'/proc/self/mem' cannot be read (Input/output error): give"},
+        {{"--signing-key", "/dev/zero"}, {}, "'/dev/zero' is far larger than a key file: give"},
+        {file("locked.pem", lockedKey()),
          {},
-         "exit 1: pack: '" + TempFolder() + "/public.pem' holds no Ed25519 private key"},
+         "'" + root + "locked.pem' is locked with a passphrase, and none is ever asked for: give a copy without one"},
+        {file("public.pem", "-----BEGIN PUBLIC KEY-----\nMCowBQYDK2VwAyEA\n"),
+         {},
+         "'" + root + "public.pem' holds no Ed25519 private key in PEM form: give"},
+        {file("small.pem", armoured("PUBLIC KEY", smallOrderKey)),
+         {},
+         "'" + root + "small.pem' holds a public key: give"},
+        {file("trailing.pem", armoured("PRIVATE KEY", Base64::Decode(keyBody) + std::string(2, '\0'))),
+         {},
+         "'" + root + "trailing.pem' holds bytes after its key: give"},
+        {file("two.pem", keyText + keyText), {}, "'" + root + "two.pem' holds more than its key: give"},
         // What a CI that keeps its secrets as texts would hand over.
         {{"--signing-key", keyText}, {}, pasted},
         {{}, {{"VELTRA_CONTENT_SIGNING_KEY", keyBody}}, pasted},
     };
     for (const auto& c : cases) {
         const std::string outcome = pack(c.arguments, c.environment);
-        EXPECT_THAT(outcome, StartsWith(c.outcome));
+        EXPECT_THAT(outcome, StartsWith("exit 1: pack: "));
+        EXPECT_THAT(outcome, HasSubstr(c.outcome));
         EXPECT_THAT(outcome, Not(HasSubstr(keyBody))) << "a key never reaches a message";
         EXPECT_FALSE(fs::exists(TempFolder() + "/cdn")) << "nothing is written";
     }
@@ -320,6 +360,18 @@ TEST_F(HotUpdateRoadTest, PackSignsEachCatalogAndWritesNoneWithoutItsKey)
         if (file.is_regular_file())
             EXPECT_FALSE(Strings::Contains(Files::Read(file.path()), keyBody)) << file.path();
     }
+}
+
+// A CI job may have a terminal, where a prompt would hold it until the job's time runs out.
+TEST_F(HotUpdateRoadTest, PackWithALockedKeyStopsAtOnceEvenInATerminal)
+{
+    const std::string root = TempFolder() + "/";
+    const TerminalRun run = RunInTerminal({ChildProcess::BuiltProgram("pack"), "--cdn", root + "cdn", "--content",
+                                           root + "game", "--signing-key", WriteFile("locked.pem", lockedKey())},
+                                          std::chrono::seconds(30));
+    EXPECT_EQ(run.ExitStatus, 1) << run.Output;
+    EXPECT_THAT(run.Output, HasSubstr("is locked with a passphrase"));
+    EXPECT_FALSE(fs::exists(root + "cdn"));
 }
 
 TEST_F(HotUpdateRoadTest, PackRefusesWhatCouldNotBeLoaded)

@@ -1,4 +1,5 @@
 #include "Engine/Base/Errors.h"
+#include "Engine/Base/Files.h"
 #include "Engine/Content/ContentLayout.h"
 #include "Engine/Host/Settings.h"
 #include "GamePack.h"
@@ -49,13 +50,21 @@ void declare(CLI::App& command, Options& options)
 /// Read before anything is written, so that a pack without its key leaves the folders as they were.
 Veltra::SigningKey signingKey(const Options& options)
 {
-    const std::string path = options.SigningKey.empty()
-                                 ? Veltra::Settings::Get(Veltra::ContentLayout::SigningKeySetting)
-                                 : options.SigningKey;
+    const std::string setting(Veltra::ContentLayout::SigningKeySetting);
+    if (!options.SigningKey.empty())
+        return Veltra::SigningKey::FromFile(options.SigningKey);
+    const std::string path = Veltra::Settings::Get(setting);
     if (path.empty())
-        throw Veltra::ArgumentError("No key to sign the catalog with: give --signing-key or set " +
-                                    std::string(Veltra::ContentLayout::SigningKeySetting));
-    return Veltra::SigningKey::FromFile(path);
+        throw Veltra::ArgumentError("No key to sign the catalog with: give --signing-key or set " + setting);
+    try {
+        return Veltra::SigningKey::FromFile(path);
+    } catch (const Veltra::FileNotFoundError& error) {
+        // The build that made this program names its development key by where that build folder was.
+        throw Veltra::FileNotFoundError(std::string(error.what()) + ". " + setting +
+                                        " names it: when it is the development key of a build folder that has been "
+                                        "moved, give the key's new place with --signing-key or " +
+                                        setting + ", or build again in a new build folder");
+    }
 }
 
 std::string pack(const Options& options)

@@ -5,9 +5,16 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Strings.h"
 
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Veltra {
 
@@ -16,6 +23,10 @@ namespace {
 constexpr size_t SignatureBytes = 64;
 // The Base64 of a signature is 88 characters; a line break or two may follow.
 constexpr size_t MaxSignatureText = 100;
+// The DER form of every Ed25519 public key: its algorithm, then the 32 bytes of the point.
+constexpr std::string_view PublicKeyPrefix("\x30\x2a\x30\x05\x06\x03\x2b\x65\x70\x03\x21\x00", 12);
+// A key file is some 120 bytes; this leaves room for comments, and keeps /dev/zero from being read for ever.
+constexpr size_t MaxKeyFile = 1 << 16;
 
 struct KeyFree {
     void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
@@ -31,6 +42,24 @@ struct BioFree {
     void operator()(BIO* bio) const { BIO_free(bio); }
 };
 
+struct OpenSslFree {
+    void operator()(void* memory) const { OPENSSL_free(memory); }
+};
+
+struct InfoFree {
+    void operator()(PKCS8_PRIV_KEY_INFO* info) const { PKCS8_PRIV_KEY_INFO_free(info); }
+};
+
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : Descriptor(descriptor) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { ::close(Descriptor); }
+
+    const int Descriptor;
+};
+
 const unsigned char* bytesOf(std::string_view text)
 {
     return reinterpret_cast<const unsigned char*>(text.data());
@@ -44,16 +73,12 @@ bool isKeyText(std::string_view text)
            Strings::Contains(text, "MC4CAQAwBQYDK2Vw");
 }
 
-bool isEd25519(const KeyPointer& key)
+// Before any of its functions; `Parse` makes every key that `Check` uses.
+void startSodium()
 {
-    return key && EVP_PKEY_get_id(key.get()) == EVP_PKEY_ED25519;
-}
-
-bool verifies(EVP_PKEY* key, std::string_view bytes, std::string_view signature)
-{
-    const ContextPointer context(EVP_MD_CTX_new());
-    return context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key) == 1 &&
-           EVP_DigestVerify(context.get(), bytesOf(signature), signature.size(), bytesOf(bytes), bytes.size()) == 1;
+    static const bool isStarted = sodium_init() >= 0;
+    if (!isStarted)
+        throw InvalidOperationError("The signature library could not start");
 }
 
 std::string rawSignature(std::string_view signatureText)
@@ -73,6 +98,81 @@ std::string rawSignature(std::string_view signatureText)
     return raw;
 }
 
+std::string keyFileText(const std::string& path, std::string_view problem)
+{
+    return "The signing key '" + path + "' " + std::string(problem);
+}
+
+// Opened without waiting, so that a pipe that nobody writes to reads as empty instead of holding the program.
+std::string readKeyFile(const std::string& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0 && errno == ENOENT)
+        throw FileNotFoundError(keyFileText(path, "does not exist: give the name of the file that holds it"));
+    if (descriptor < 0)
+        throw IoError(keyFileText(path, "cannot be read (" + std::generic_category().message(errno) +
+                                            "): give a file that this user may read"));
+    const OpenFile file(descriptor);
+    struct stat status{};
+    if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode))
+        throw IoError(keyFileText(path, "is a folder: give the name of the file in it that holds the key"));
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+
+    std::string bytes;
+    char chunk[1 << 12];
+    while (bytes.size() <= MaxKeyFile) {
+        const ssize_t count = ::read(descriptor, chunk, sizeof chunk);
+        if (count == 0)
+            return bytes;
+        if (count > 0)
+            bytes.append(chunk, static_cast<size_t>(count));
+        else if (errno != EINTR)
+            throw IoError(keyFileText(path, "cannot be read (" + std::generic_category().message(errno) +
+                                                "): give a file that this user may read"));
+    }
+    throw IoError(keyFileText(path, "is far larger than a key file: give the file that holds the key alone"));
+}
+
+// Takes the PEM block apart by hand, so that the library never decrypts, and so never asks for a passphrase.
+KeyPointer privateKeyIn(const std::string& path, std::string_view pem)
+{
+    const std::string noKey = keyFileText(
+        path, "holds no Ed25519 private key in PEM form: give the file that `openssl genpkey -algorithm ed25519` "
+              "writes");
+    const std::unique_ptr<BIO, BioFree> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
+    char* name = nullptr;
+    char* header = nullptr;
+    unsigned char* data = nullptr;
+    long length = 0;
+    if (!bio || PEM_read_bio(bio.get(), &name, &header, &data, &length) != 1)
+        throw FormatError(noKey);
+    const std::unique_ptr<char, OpenSslFree> nameOwner(name), headerOwner(header);
+    const std::unique_ptr<unsigned char, OpenSslFree> dataOwner(data);
+    const std::string_view kind(name);
+
+    if (kind == "ENCRYPTED PRIVATE KEY" || Strings::Contains(header ? header : "", "ENCRYPTED"))
+        throw FormatError(keyFileText(
+            path, "is locked with a passphrase, and none is ever asked for: give a copy without one, which "
+                  "`openssl pkey -in LOCKED.pem -out KEY.pem` makes, and keep that copy as secret as the key"));
+    if (kind == "PUBLIC KEY")
+        throw FormatError(keyFileText(path, "holds a public key: give the file of the private key that it belongs to"));
+    if (kind != "PRIVATE KEY")
+        throw FormatError(noKey);
+    char* rest = nullptr;
+    const long restLength = BIO_get_mem_data(bio.get(), &rest);
+    if (restLength > 0 && !Strings::IsBlank({rest, static_cast<size_t>(restLength)}))
+        throw FormatError(keyFileText(path, "holds more than its key: give a file that holds the private key alone"));
+
+    const unsigned char* next = data;
+    const std::unique_ptr<PKCS8_PRIV_KEY_INFO, InfoFree> info(d2i_PKCS8_PRIV_KEY_INFO(nullptr, &next, length));
+    if (info && next != data + length)
+        throw FormatError(keyFileText(path, "holds bytes after its key: give a file that holds the private key alone"));
+    KeyPointer key(info ? EVP_PKCS82PKEY(info.get()) : nullptr);
+    if (!key || EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519)
+        throw FormatError(noKey);
+    return key;
+}
+
 } // namespace
 
 struct SigningKey::Key {
@@ -80,7 +180,7 @@ struct SigningKey::Key {
 };
 
 struct TrustedKeys::Key {
-    KeyPointer Public;
+    std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> Point;
 };
 
 SigningKey::SigningKey(std::shared_ptr<Key> key) : _key(std::move(key)) {}
@@ -92,13 +192,9 @@ SigningKey SigningKey::FromFile(const std::string& path)
 {
     // Every message below names the file, and a CI's log keeps what a message says.
     if (isKeyText(path))
-        throw ArgumentError("The signing key was given itself where the name of its file belongs");
-    const std::string pem = Files::Read(path);
-    const std::unique_ptr<BIO, BioFree> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
-    KeyPointer key(bio ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr) : nullptr);
-    if (!isEd25519(key))
-        throw FormatError("'" + path + "' holds no Ed25519 private key in PEM form");
-    return SigningKey(std::make_shared<Key>(Key{std::move(key)}));
+        throw ArgumentError("The signing key was given itself where the name of its file belongs: give the name of "
+                            "the file that holds it");
+    return SigningKey(std::make_shared<Key>(Key{privateKeyIn(path, readKeyFile(path))}));
 }
 
 SigningKey SigningKey::Generate()
@@ -135,6 +231,7 @@ std::string SigningKey::PublicKeyText() const
 
 TrustedKeys TrustedKeys::Parse(std::string_view text)
 {
+    startSodium();
     TrustedKeys trusted;
     if (Strings::IsBlank(text))
         throw FormatError("The list of trusted public keys is empty");
@@ -146,11 +243,18 @@ TrustedKeys TrustedKeys::Parse(std::string_view text)
         } catch (const FormatError&) {
             // Left empty, which no key is.
         }
-        const unsigned char* next = bytesOf(der);
-        KeyPointer key(der.empty() ? nullptr : d2i_PUBKEY(nullptr, &next, static_cast<long>(der.size())));
-        if (!isEd25519(key) || next != bytesOf(der) + der.size())
+        // There is one DER form of a key, so anything longer, with trailing bytes say, is not one.
+        if (der.size() != PublicKeyPrefix.size() + crypto_sign_PUBLICKEYBYTES || !der.starts_with(PublicKeyPrefix))
             throw FormatError("The trusted public key '" + std::string(keyText) + "' is not an Ed25519 public key");
-        trusted._keys.push_back(std::make_shared<Key>(Key{std::move(key)}));
+        auto key = std::make_shared<Key>();
+        std::memcpy(key->Point.data(), der.data() + PublicKeyPrefix.size(), key->Point.size());
+        // A point of small order verifies signatures that anyone can make; and no key pair has one outside the group
+        // of the keys, or a point that is not on the curve at all.
+        if (crypto_core_ed25519_is_valid_point(key->Point.data()) != 1)
+            throw FormatError("The trusted public key '" + std::string(keyText) +
+                              "' belongs to no Ed25519 key pair: it is a point of small order, which anyone could sign "
+                              "for, or not in the group that keys are drawn from");
+        trusted._keys.push_back(std::move(key));
     }
     return trusted;
 }
@@ -159,7 +263,7 @@ void TrustedKeys::Check(std::string_view bytes, std::string_view signatureText) 
 {
     const std::string signature = rawSignature(signatureText);
     for (const auto& key : _keys) {
-        if (verifies(key->Public.get(), bytes, signature))
+        if (crypto_sign_verify_detached(bytesOf(signature), bytesOf(bytes), bytes.size(), key->Point.data()) == 0)
             return;
     }
     throw FormatError("its signature was not made by a trusted key for these bytes");

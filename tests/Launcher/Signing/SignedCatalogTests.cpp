@@ -1,3 +1,4 @@
+#include "Engine/Base/Base64.h"
 #include "Engine/Base/Digest.h"
 #include "Engine/Base/Files.h"
 #include "Support/SamplePack.h"
@@ -14,6 +15,13 @@ using namespace testing;
 
 const std::string Refused = "wait-log is refused\n";
 const std::string Sample = "[Sample]";
+const std::string Neutral = std::string(1, '\x01') + std::string(31, '\0');
+
+/// A trusted key whose 32 bytes are `point`.
+std::string publicKeyWithPoint(const std::string& point)
+{
+    return Base64::Encode(std::string("\x30\x2a\x30\x05\x06\x03\x2b\x65\x70\x03\x21\x00", 12) + point);
+}
 
 /// A CDN that an attacker can write to: it holds the sample as the app ships it, and whatever a test makes of the
 /// catalogs beside it.
@@ -191,16 +199,35 @@ TEST_F(SignedCatalogTest, AKeptCatalogChangedOnDiskIsReplacedByTheGenuineOneInTh
 TEST_F(SignedCatalogTest, ALauncherWithoutUsableKeysDoesNotStart)
 {
     const std::string key = TestCdn::BuildKey().PublicKeyText();
-    for (const std::string& keys : {std::string(), std::string(" , "), std::string("not a key"),
-                                    key.substr(0, 30) + "=", key + ",", key + " " + key}) {
+    const std::string withTrailingBytes = Base64::Encode(Base64::Decode(key) + std::string(1, '\0'));
+    for (const std::string& keys :
+         {std::string(), std::string(" , "), std::string("not a key"), key.substr(0, 30) + "=", key + ",",
+          key + " " + key, withTrailingBytes, publicKeyWithPoint(std::string(32, '\0')),
+          key + "," + publicKeyWithPoint(Neutral),
+          publicKeyWithPoint("\xc7\x17\x6a\x70\x3d\x4d\xd8\x4f\xba\x3c\x0b\x76\x0d\x10\x67\x0f\x2a\x20\x53\xfa\x2c\x39"
+                             "\xcc\xc6\x4e\xc7\xfd\x77\x92\xac\x03\x7a")}) {
         SCOPED_TRACE(keys);
         EnvironmentChanges settings{{"VELTRA_CONTENT_KEYS", keys}};
         settings.merge(backend.Settings());
         const LauncherRun run = RunLauncher(TempFolder(), "", {}, settings);
         EXPECT_EQ(run.ExitStatus, 1);
-        EXPECT_THAT(run.Log, HasSubstr("[Launcher] Cannot start:"));
+        EXPECT_THAT(Strings::Split(Strings::Trim(run.Log), '\n'), ElementsAre(HasSubstr("[Launcher] Cannot start:")));
         EXPECT_THAT(run.Log, Not(HasSubstr(Sample)));
     }
+}
+
+// With the neutral point as the key, R the same and S = 0 sign any bytes, no private key needed.
+TEST_F(SignedCatalogTest, ACatalogForgedForAKeyOfSmallOrderIsNeverBelieved)
+{
+    const std::string version = publish("[Forged]");
+    Files::Replace(signaturePath(version), Base64::Encode(Neutral + std::string(32, '\0')) + "\n");
+    EnvironmentChanges settings{
+        {"VELTRA_CONTENT_KEYS", TestCdn::BuildKey().PublicKeyText() + "," + publicKeyWithPoint(Neutral)}};
+    settings.merge(backend.Settings());
+    const LauncherRun run = RunLauncher(TempFolder(), "wait-log [Forged] signed in\n", {}, settings);
+    EXPECT_EQ(run.ExitStatus, 1);
+    EXPECT_EQ(linesWith(run.Log, "small order"), 1u) << run.Log;
+    expectUntouched("[Forged]", run.Log);
 }
 
 } // namespace
