@@ -56,19 +56,26 @@ Task<> start(Ref<SceneObject> game)
     AOTEntry::I().UpdateLoadingProgress(0.6f, "signing in");
     co_await SignInAsync(restarted);
     AOTEntry::I().UpdateLoadingProgress(1, "signed in");
-    // The same words as a launch window that waits for an answer: where a run with nobody to play comes to rest.
-    VLOG_INFO("[Sample] signed in, and waits for the player");
+    VLOG_INFO("[Sample] signed in");
 
     // A player who came through the playable advertisement stays there until the ad ends.
-    co_await WithCancellation(DirectAdPlayable::I().WaitForContinueAsync(), restarted);
+    const Task<> adLeft = DirectAdPlayable::I().WaitForContinueAsync();
+    // "waits for the player", as a launch window that waits for an answer says: where a run with nobody to play
+    // comes to rest, and so what a headless run takes its screenshot after.
+    if (!adLeft.IsDone())
+        VLOG_INFO("[Sample] the playable ad waits for the player");
+    co_await WithCancellation(adLeft, restarted);
 
     // Lets the player see the bar reach its end.
     co_await Delay(0.3f, Clock::Scaled, restarted);
-    if (co_await WithCancellation(WindowMgr::I().OpenWindow<UI_Home>(), restarted)) {
-        AOTEntry::I().DestroyUILaunch();
-        AudioMgr::I().PlayMusic();
-        DirectAdPlayable::MarkHasMerged();
-    }
+    const auto home = co_await WithCancellation(WindowMgr::I().OpenWindow<UI_Home>(), restarted);
+    if (!home)
+        co_return;
+    AOTEntry::I().DestroyUILaunch();
+    AudioMgr::I().PlayMusic();
+    DirectAdPlayable::MarkHasMerged();
+    co_await WaitUntil([home] { return !home->IsOpening(); }, restarted);
+    VLOG_INFO("[Sample] UI_Home waits for the player");
 }
 
 void cleanUp(const Ref<SceneObject>& game)

@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <iostream>
+
 namespace Veltra {
 namespace {
 
@@ -96,8 +98,13 @@ std::variant<LaunchOptions, ExitStatus> LaunchOptions::Parse(int argc, const cha
 
     try {
         parser.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << parser.help();
+        return Success;
     } catch (const CLI::ParseError& error) {
-        return parser.exit(error) == 0 ? Success : BadUsage;
+        // The whole usage, not a pointer to it: `./dev run` passes options on, and its caller sees only this.
+        std::cerr << "launcher: " << error.what() << "\n\n" << parser.help();
+        return BadUsage;
     }
     return options;
 }

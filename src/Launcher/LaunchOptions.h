@@ -23,7 +23,8 @@ struct LaunchOptions {
     bool IsDirectAd = false;
     std::optional<Script> PlayerScript;
 
-    /// Also reads the script. Answers the status to exit with instead once it has printed the help, or what is wrong.
+    /// Also reads the script. Answers the status to exit with instead once it has printed the usage: for `--help` on
+    /// standard output, and else on standard error after what is wrong.
     static std::variant<LaunchOptions, ExitStatus> Parse(int argc, const char* const* argv);
 };
 

@@ -57,6 +57,33 @@ TEST_F(CommandLineTest, WhatIsWrongIsSaidAndDecidesTheExitStatus)
     EXPECT_THAT(noScript.Output(), HasSubstr("--script: Cannot read '" + TempFolder() + "/none'"));
 }
 
+/// The launcher with only its standard output, or only its standard error, kept.
+std::vector<std::string> keepingOnly(const char* stream, const std::vector<std::string>& options)
+{
+    const std::string dropped = std::string_view(stream) == "stdout" ? "2>/dev/null" : ">/dev/null";
+    std::vector<std::string> arguments{"sh", "-c", "exec \"$0\" \"$@\" " + dropped,
+                                       ChildProcess::BuiltProgram("launcher")};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return arguments;
+}
+
+// Whoever passes options on, as `./dev run` does, shows its caller the launcher's answer and nothing more.
+TEST_F(CommandLineTest, TheHelpAndEachRefusedOptionShowTheOneUsageText)
+{
+    ChildProcess help(keepingOnly("stdout", {"--help"}));
+    EXPECT_EQ(help.WaitForExit(), 0);
+    const std::string usage = help.Output();
+    EXPECT_THAT(usage, HasSubstr("--launch-query KEY=VALUE"));
+
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{"--bogus"}, {"--screen", "0x960"}, {"surplus"}}) {
+        ChildProcess refused(keepingOnly("stderr", options));
+        EXPECT_EQ(refused.WaitForExit(), 2);
+        EXPECT_THAT(refused.Output(), testing::AllOf(testing::StartsWith("launcher: "), HasSubstr(options[0]),
+                                                     testing::EndsWith("\n\n" + usage)));
+    }
+}
+
 /// What a launch that cannot start writes: one line, and no report of the sanitisers, which also exit with 1.
 void expectCannotStart(ChildProcess& launcher, const std::string& reason)
 {

@@ -36,8 +36,13 @@ Task<std::optional<bool>> ask(Action<Reply> open, CancellationToken token)
     const Action<> close = [] { WindowMgr::I().CloseWindow<Window>(); };
     token.Register(close);
     const auto hasEnded = [answer] { return answer->has_value() || !WindowMgr::I().IsWindowShowOrLoading<Window>(); };
-    co_await WaitUntil([hasEnded] { return hasEnded() || WindowMgr::I().GetWindow<Window>(); }, token);
-    // Where a launch comes to rest until someone answers: what a headless run waits for before its screenshot.
+    const auto hasOpened = [] {
+        const auto window = WindowMgr::I().GetWindow<Window>();
+        return window && !window->IsOpening();
+    };
+    co_await WaitUntil([hasEnded, hasOpened] { return hasEnded() || hasOpened(); }, token);
+    // Where a launch comes to rest until someone answers: what a headless run waits for before its screenshot, so only
+    // once the window has stopped moving.
     if (!hasEnded())
         VLOG_INFO(Format("[LaunchPrompts] {0} waits for the player", TypeName<Window>()));
     co_await WaitUntil(hasEnded, token);

@@ -2,10 +2,12 @@
 
 #include "Engine/Base/Errors.h"
 #include "Engine/Base/RunState.h"
+#include "Engine/Base/TerminalColors.h"
 
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <unistd.h>
 
 namespace Veltra {
 namespace {
@@ -34,7 +36,9 @@ RunState<ListenerOwner> listenerOwner;
 
 void echo(LogLevel level, const std::string& message)
 {
-    const std::string line = "[" + EnumName(level) + "] " + message + "\n";
+    // Piped or written to a file, each line stays as it is: tests and tools read it.
+    static const bool isTerminal = ::isatty(STDERR_FILENO) == 1;
+    const std::string line = "[" + EnumName(level) + "] " + (isTerminal ? ToTerminalColors(message) : message) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 

@@ -11,7 +11,8 @@ namespace Veltra {
 enum class LogLevel { Info, Warning, Error, Assert, Exception };
 VELTRA_ENUM(LogLevel, Info, Warning, Error, Assert, Exception)
 
-/// The engine's log. Lines go to standard error and to the listeners. Any thread may use it.
+/// The engine's log. Lines go to standard error, with the colour markup as colours when that is a terminal, and to
+/// the listeners. Any thread may use it.
 class Log {
 public:
     using Listener = Action<LogLevel, const std::string&>;
