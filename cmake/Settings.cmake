@@ -1,10 +1,16 @@
 # Host names, ids and secrets that come with the build. Each is a cache variable, and an environment variable
-# of the same name overrides it when the launcher starts (see Engine/Host/Settings.h).
+# of the same name overrides it when the launcher starts (see Engine/Host/Settings.h), unless it is built in FIXED.
 
 set(VELTRA_SETTING_ROWS "")
+# veltra_setting(<name> <default> <description> [FIXED])
 macro(veltra_setting name default description)
     set(${name} "${default}" CACHE STRING "${description}")
-    string(APPEND VELTRA_SETTING_ROWS "{\"${name}\", R\"setting(${${name}})setting\"},\n")
+    if("${ARGN}" STREQUAL "FIXED")
+        set(veltra_overridable false)
+    else()
+        set(veltra_overridable true)
+    endif()
+    string(APPEND VELTRA_SETTING_ROWS "{\"${name}\", R\"setting(${${name}})setting\", ${veltra_overridable}},\n")
 endmacro()
 
 veltra_setting(VELTRA_APP_VERSION "${PROJECT_VERSION}" "The version that the app reports")
@@ -33,8 +39,21 @@ veltra_setting(VELTRA_LOCAL_CATALOG_ONLY "0" "1 keeps the app's own catalog, whi
 set(VELTRA_CONTENT_KEYS "" CACHE STRING
     "The public keys that content catalogs may be signed with, separated by commas; empty: a development key")
 set(VELTRA_CONTENT_SIGNING_KEY "" CACHE FILEPATH "The private key that pack signs content catalogs with")
+# Set by the preset "ship", so that a build to be shipped never falls back to a development key unnoticed.
+option(VELTRA_REQUIRE_CONTENT_KEYS "Refuse to configure without VELTRA_CONTENT_KEYS" OFF)
+# Whoever can set a player's environment must not be able to add a key to those that a release trusts; a
+# development build takes them from there, so that tests can try other keys.
+if("$CACHE{VELTRA_CONTENT_KEYS}" STREQUAL "")
+    if(VELTRA_REQUIRE_CONTENT_KEYS)
+        message(FATAL_ERROR "This build is to be shipped: give it the public keys that it trusts, as "
+            "-DVELTRA_CONTENT_KEYS=KEY[,KEY]... (\"Keys\" in the README says how to make them).")
+    endif()
+    set(veltra_keys_fixed "")
+else()
+    set(veltra_keys_fixed FIXED)
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/ContentKeys.cmake)
-veltra_setting(VELTRA_CONTENT_KEYS "" "")
+veltra_setting(VELTRA_CONTENT_KEYS "" "" ${veltra_keys_fixed})
 veltra_setting(VELTRA_CONTENT_SIGNING_KEY "" "")
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/SettingRows.inc CONTENT "@VELTRA_SETTING_ROWS@" @ONLY)

@@ -10,6 +10,7 @@ namespace {
 constexpr struct {
     const char* Name;
     const char* Value;
+    bool IsOverridable;
 } builtIn[] = {
 #include "SettingRows.inc"
 };
@@ -20,7 +21,7 @@ std::string Settings::Get(std::string_view name)
 {
     for (const auto& setting : builtIn) {
         if (setting.Name == name) {
-            const char* overridden = std::getenv(setting.Name);
+            const char* overridden = setting.IsOverridable ? std::getenv(setting.Name) : nullptr;
             return overridden ? overridden : setting.Value;
         }
     }
