@@ -1,13 +1,16 @@
-// bench [NAME]...    takes the named measures, or all of them
+// bench [NAME]...    takes the named measures, or all of them, on one core
 
 #include "Measure.h"
+#include "OneCore.h"
 
+#include "Engine/Base/Errors.h"
 #include "Engine/Host/Application.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -41,6 +44,16 @@ struct BestRound : benchmark::BenchmarkReporter {
     }
 };
 
+int usage(FILE* stream, int status)
+{
+    std::fprintf(stream, "usage: bench [NAME]...\n"
+                         "Takes the named measures, or all of them, on one core, and ends with one line a measure:\n"
+                         "NAME FIGURE TARGET, where lower is better. Each NAME is one of:\n");
+    for (const Entry& entry : entries())
+        std::fprintf(stream, "  %s\n", entry.Name.c_str());
+    return status;
+}
+
 } // namespace
 
 Measure::Measure(std::string name, double target, std::function<double()> take)
@@ -68,20 +81,27 @@ int main(int argc, char** argv)
 {
     using namespace Veltra::Bench;
 
+    // Before the benchmark library, which would answer with its own flags.
+    const auto asksForHelp = [](const char* argument) {
+        return std::strcmp(argument, "-h") == 0 || std::strcmp(argument, "--help") == 0;
+    };
+    if (std::any_of(argv + 1, argv + argc, asksForHelp))
+        return usage(stdout, 0);
     benchmark::Initialize(&argc, argv);
     const std::vector<std::string> wanted(argv + 1, argv + argc);
     const auto isMeasure = [](const std::string& name) {
         return std::ranges::any_of(entries(), [&](const Entry& e) { return e.Name == name; });
     };
-    if (!std::ranges::all_of(wanted, isMeasure)) {
-        std::fprintf(stderr, "usage: bench [NAME]...\nwhere each NAME is one of:\n");
-        for (const Entry& entry : entries())
-            std::fprintf(stderr, "  %s\n", entry.Name.c_str());
-        return 2;
-    }
+    if (!std::ranges::all_of(wanted, isMeasure))
+        return usage(stderr, 2);
     if (!wanted.empty())
         std::erase_if(entries(), [&](const Entry& e) { return std::ranges::find(wanted, e.Name) == wanted.end(); });
 
+    try {
+        std::printf("pinned to core %d for the whole run\n", KeepToOneCore());
+    } catch (const Veltra::IoError& error) {
+        std::printf("not pinned, so the figures may move: %s\n", error.what());
+    }
     for (Entry& entry : entries()) {
         std::printf("%s\n", entry.Name.c_str());
         entry.Figure = entry.Take();
