@@ -14,4 +14,9 @@ struct Measure {
 /// The best seconds a call of `work` took, over several rounds. `label` names its row in the timing table.
 double SecondsPerCall(const std::string& label, const std::function<void()>& work);
 
+/// The best seconds a call of `work` took against the best of `baseline`, timed in turns: a core that runs slower for
+/// a while, as one that is shared with other work does, then slows both alike.
+double RatioOfCalls(const std::string& label, const std::function<void()>& work, const std::string& baselineLabel,
+                    const std::function<void()>& baseline);
+
 } // namespace Veltra::Bench

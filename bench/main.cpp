@@ -54,6 +54,23 @@ int usage(FILE* stream, int status)
     return status;
 }
 
+/// Times `rounds` rounds of calls of `work`, and lowers `best` to the fastest of them.
+void timeRounds(const std::string& label, const std::function<void()>& work, int rounds, BestRound& best)
+{
+    const auto loop = [&work](benchmark::State& state) {
+        for ([[maybe_unused]] auto round : state)
+            work();
+    };
+    benchmark::RegisterBenchmark(label.c_str(), loop)->UseRealTime()->MinTime(0.1)->Repetitions(rounds);
+    benchmark::RunSpecifiedBenchmarks(&best);
+    benchmark::ClearRegisteredBenchmarks();
+}
+
+void printRow(const std::string& label, const BestRound& best)
+{
+    std::printf("  %-40s %14.3f us\n", label.c_str(), best.Seconds * 1e6);
+}
+
 } // namespace
 
 Measure::Measure(std::string name, double target, std::function<double()> take)
@@ -63,16 +80,24 @@ Measure::Measure(std::string name, double target, std::function<double()> take)
 
 double SecondsPerCall(const std::string& label, const std::function<void()>& work)
 {
-    const auto loop = [&work](benchmark::State& state) {
-        for ([[maybe_unused]] auto round : state)
-            work();
-    };
-    benchmark::RegisterBenchmark(label.c_str(), loop)->UseRealTime()->MinTime(0.1)->Repetitions(7);
     BestRound best;
-    benchmark::RunSpecifiedBenchmarks(&best);
-    benchmark::ClearRegisteredBenchmarks();
-    std::printf("  %-40s %14.3f us\n", label.c_str(), best.Seconds * 1e6);
+    timeRounds(label, work, 7, best);
+    printRow(label, best);
     return best.Seconds;
+}
+
+double RatioOfCalls(const std::string& label, const std::function<void()>& work, const std::string& baselineLabel,
+                    const std::function<void()>& baseline)
+{
+    BestRound best;
+    BestRound bestBaseline;
+    for (int turn = 0; turn < 7; ++turn) {
+        timeRounds(label, work, 3, best);
+        timeRounds(baselineLabel, baseline, 3, bestBaseline);
+    }
+    printRow(label, best);
+    printRow(baselineLabel, bestBaseline);
+    return best.Seconds / bestBaseline.Seconds;
 }
 
 } // namespace Veltra::Bench
