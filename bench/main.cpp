@@ -32,6 +32,8 @@ std::vector<Entry>& entries()
 
 /// Keeps the fastest round: other load on the machine only ever adds time.
 struct BestRound : benchmark::BenchmarkReporter {
+    /// The calling thread's processor time in place of the time on the wall.
+    bool ThreadTime = false;
     double Seconds = std::numeric_limits<double>::infinity();
 
     bool ReportContext(const Context&) override { return true; }
@@ -40,7 +42,8 @@ struct BestRound : benchmark::BenchmarkReporter {
     {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration)
-                Seconds = std::min(Seconds, run.real_accumulated_time / static_cast<double>(run.iterations));
+                Seconds = std::min(Seconds, (ThreadTime ? run.cpu_accumulated_time : run.real_accumulated_time) /
+                                                static_cast<double>(run.iterations));
     }
 };
 
@@ -61,7 +64,10 @@ void timeRounds(const std::string& label, const std::function<void()>& work, int
         for ([[maybe_unused]] auto round : state)
             work();
     };
-    benchmark::RegisterBenchmark(label.c_str(), loop)->UseRealTime()->MinTime(0.1)->Repetitions(rounds);
+    benchmark::internal::Benchmark* benchmark = benchmark::RegisterBenchmark(label.c_str(), loop);
+    benchmark->MinTime(0.1)->Repetitions(rounds);
+    if (!best.ThreadTime)
+        benchmark->UseRealTime();
     benchmark::RunSpecifiedBenchmarks(&best);
     benchmark::ClearRegisteredBenchmarks();
 }
@@ -91,6 +97,7 @@ double RatioOfCalls(const std::string& label, const std::function<void()>& work,
 {
     BestRound best;
     BestRound bestBaseline;
+    best.ThreadTime = bestBaseline.ThreadTime = true;
     for (int turn = 0; turn < 7; ++turn) {
         timeRounds(label, work, 3, best);
         timeRounds(baselineLabel, baseline, 3, bestBaseline);
