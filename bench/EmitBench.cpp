@@ -29,17 +29,18 @@ double emitVsPlainLoop()
         }
     }
 
-    const double emit = SecondsPerCall("100 emits", [&] {
+    const auto emits = [&] {
         for (int i = 0; i < EmitsPerCall; ++i)
             Core::EventCenter::I().Emit(name, i);
-    });
-    const double loop = SecondsPerCall("100 look-ups and plain loops", [&] {
+    };
+    const auto loops = [&] {
         for (int i = 0; i < EmitsPerCall; ++i)
             for (const auto& call : plain.find(name)->second)
                 call(i);
-    });
+    };
+    const double ratio = RatioOfCalls("100 emits", emits, "100 look-ups and plain loops", loops);
     benchmark::DoNotOptimize(total);
-    return emit / loop;
+    return ratio;
 }
 
 const Measure measure("emit_vs_plain_loop", 1.25, emitVsPlainLoop);

@@ -14,4 +14,10 @@ struct Measure {
 /// The best seconds a call of `work` took, over several rounds. `label` names its row in the timing table.
 double SecondsPerCall(const std::string& label, const std::function<void()>& work);
 
+/// The best seconds a call of `work` took against the best of `baseline`, for work that runs on the calling thread
+/// alone. Either is timed on that thread's clock, which leaves out the time that other work on the core takes, and the
+/// two take turns, so that a core that runs slower for a while slows both alike.
+double RatioOfCalls(const std::string& label, const std::function<void()>& work, const std::string& baselineLabel,
+                    const std::function<void()>& baseline);
+
 } // namespace Veltra::Bench

@@ -23,6 +23,7 @@ function(veltra_add_module target)
     target_link_options(${target} PRIVATE LINKER:--no-undefined LINKER:--disable-new-dtags)
     set_target_properties(${target} PROPERTIES
         SKIP_BUILD_RPATH ON
+        INSTALL_RPATH ""
         LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     if(TARGET interface_versions)
         add_dependencies(${target} interface_versions)
