@@ -60,6 +60,12 @@ if(VELTRA_CONTENT_SIGNING_KEY MATCHES "-----BEGIN|\n|MC4CAQAwBQYDK2Vw")
     message(FATAL_ERROR "VELTRA_CONTENT_SIGNING_KEY holds a key itself: give the name of the file that holds it, and "
         "remove the key from this build folder's CMakeCache.txt")
 endif()
+# The messages below repeat a key that is not a public one.
+if(VELTRA_CONTENT_KEYS MATCHES "-----BEGIN|\n|MC4CAQAwBQYDK2Vw")
+    message(FATAL_ERROR "VELTRA_CONTENT_KEYS holds a private key, or the armour of a PEM file: give the Base64 line "
+        "of `openssl pkey -in KEY.pem -pubout` for each key, and remove the private key from this build folder's "
+        "CMakeCache.txt")
+endif()
 
 if(VELTRA_CONTENT_KEYS STREQUAL "")
     if(VELTRA_CONTENT_SIGNING_KEY STREQUAL "")

@@ -237,6 +237,10 @@ TrustedKeys TrustedKeys::Parse(std::string_view text)
         throw FormatError("The list of trusted public keys is empty");
     for (const std::string& item : Strings::Split(text, ',')) {
         const std::string_view keyText = Strings::Trim(item);
+        // The messages below repeat the item, and reach the log.
+        if (isKeyText(keyText))
+            throw FormatError("The trusted public keys hold a private key, or the armour of a PEM file: give the "
+                              "Base64 line of `openssl pkey -in KEY.pem -pubout` for each key");
         std::string der;
         try {
             der = Base64::Decode(keyText);

@@ -44,7 +44,8 @@ public:
     /// Reads public keys separated by commas; blanks around each are ignored. Throws `FormatError` for an empty list,
     /// an empty item, or an item that is not the public key of an Ed25519 key pair. That includes the points of small
     /// order, such as 32 zero bytes, for which anyone can make signatures without a private key, and every point
-    /// written in other than its one canonical form.
+    /// written in other than its one canonical form. The message names the item, except one that may be a private
+    /// key: a PEM file or a line of one.
     static TrustedKeys Parse(std::string_view text);
 
     /// Throws `FormatError` with the reason unless `signatureText` is a signature file made for exactly `bytes` by one

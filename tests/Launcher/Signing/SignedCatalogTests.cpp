@@ -1,6 +1,8 @@
 #include "Engine/Base/Base64.h"
 #include "Engine/Base/Digest.h"
 #include "Engine/Base/Files.h"
+#include "Engine/Content/ContentLayout.h"
+#include "Engine/Host/Settings.h"
 #include "Support/SamplePack.h"
 #include "Support/ScriptedLaunchTest.h"
 #include "Support/TestCdn.h"
@@ -200,12 +202,16 @@ TEST_F(SignedCatalogTest, ALauncherWithoutUsableKeysDoesNotStart)
 {
     const std::string key = TestCdn::BuildKey().PublicKeyText();
     const std::string withTrailingBytes = Base64::Encode(Base64::Decode(key) + std::string(1, '\0'));
+    // The private key pasted in the place of the public one: no message may repeat it.
+    const std::string privateKey = Files::Read(Settings::Get(ContentLayout::SigningKeySetting));
+    const std::string privateKeyBody = Strings::Split(privateKey, '\n').at(1);
     for (const std::string& keys :
          {std::string(), std::string(" , "), std::string("not a key"), key.substr(0, 30) + "=", key + ",",
           key + " " + key, withTrailingBytes, publicKeyWithPoint(std::string(32, '\0')),
           key + "," + publicKeyWithPoint(Neutral),
           publicKeyWithPoint("\xc7\x17\x6a\x70\x3d\x4d\xd8\x4f\xba\x3c\x0b\x76\x0d\x10\x67\x0f\x2a\x20\x53\xfa\x2c\x39"
-                             "\xcc\xc6\x4e\xc7\xfd\x77\x92\xac\x03\x7a")}) {
+                             "\xcc\xc6\x4e\xc7\xfd\x77\x92\xac\x03\x7a"),
+          privateKeyBody, key + "," + privateKey}) {
         SCOPED_TRACE(keys);
         EnvironmentChanges settings{{"VELTRA_CONTENT_KEYS", keys}};
         settings.merge(backend.Settings());
@@ -213,6 +219,7 @@ TEST_F(SignedCatalogTest, ALauncherWithoutUsableKeysDoesNotStart)
         EXPECT_EQ(run.ExitStatus, 1);
         EXPECT_THAT(Strings::Split(Strings::Trim(run.Log), '\n'), ElementsAre(HasSubstr("[Launcher] Cannot start:")));
         EXPECT_THAT(run.Log, Not(HasSubstr(Sample)));
+        EXPECT_THAT(run.Log, Not(HasSubstr(privateKeyBody)));
     }
 }
 
