@@ -86,6 +86,38 @@ std::string Read(const std::string& path)
     return bytes;
 }
 
+std::string ReadAtMost(const std::string& path, size_t maxBytes)
+{
+    // Opened without waiting, so that a pipe in the file's place cannot hold the program.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!file.IsOpen() && errno == ENOENT)
+        throw FileNotFoundError(failureText("read", path, ENOENT));
+    if (!file.IsOpen())
+        fail("read", path);
+    struct stat status{};
+    if (::fstat(file.Value(), &status) != 0)
+        fail("read", path);
+    if (!S_ISREG(status.st_mode))
+        throw IoError("Cannot read '" + path + "': it is not a plain file");
+    const std::string tooLarge = "Cannot read '" + path + "': it is larger than " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<uintmax_t>(status.st_size) > maxBytes)
+        throw IoError(tooLarge);
+
+    // The file may still grow while it is read.
+    std::string bytes;
+    char chunk[1 << 16];
+    while (bytes.size() <= maxBytes) {
+        const ssize_t count = ::read(file.Value(), chunk, std::min(sizeof chunk, maxBytes + 1 - bytes.size()));
+        if (count == 0)
+            return bytes;
+        if (count > 0)
+            bytes.append(chunk, static_cast<size_t>(count));
+        else if (errno != EINTR)
+            fail("read", path);
+    }
+    throw IoError(tooLarge);
+}
+
 std::string ReadText(const std::string& path)
 {
     return std::string(Utf::WithoutByteOrderMark(Read(path)));

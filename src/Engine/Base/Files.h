@@ -20,6 +20,9 @@ bool Exists(const std::string& path);
 
 /// The file's bytes. Throws `FileNotFoundError` when there is no such file.
 std::string Read(const std::string& path);
+/// The bytes of a plain file of at most `maxBytes`, for a file that someone else may have replaced: a pipe, a device,
+/// a folder or a larger file in its place throws `IoError` at once, without waiting on it or reading past the cap.
+std::string ReadAtMost(const std::string& path, size_t maxBytes);
 /// As `Read`, without a leading byte-order mark.
 std::string ReadText(const std::string& path);
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -119,7 +120,8 @@ bool ContentCache::Contains(const ContentFile& file) const
 std::optional<std::string> ContentCache::Read(const ContentFile& file) const
 {
     try {
-        std::string bytes = Files::Read(pathOf(file));
+        // A file of another size is damaged, and something that is not a plain file must not hold the reader.
+        std::string bytes = Files::ReadAtMost(pathOf(file), static_cast<size_t>(std::max<int64_t>(file.Size, 0)));
         if (ContentFile::Of(bytes) == file)
             return bytes;
     } catch (const IoError&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ inline std::string RemoteCatalogFile(std::string_view version)
 }
 /// Appended to a file's name for that of its signature.
 inline constexpr std::string_view SignatureEnding = ".sig";
+/// A signature file is one short line; anything much longer is no signature, and is not read.
+inline constexpr size_t MaxSignatureFileBytes = 1024;
+/// The largest catalog that is read, from the CDN or from disk.
+inline constexpr size_t MaxCatalogBytes = 64 * 1024 * 1024;
 /// The setting with the public keys that a published catalog may be signed with, and the one that names the file with
 /// the private key that `pack` signs with.
 inline constexpr std::string_view TrustedKeysSetting = "VELTRA_CONTENT_KEYS";

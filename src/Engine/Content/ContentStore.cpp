@@ -156,7 +156,10 @@ std::optional<SignedText> ContentStore::KeptCatalog(const std::string& version) 
         // The signature is written first, so a catalog that is there has had its signature written before it.
         if (path.empty() || !Files::Exists(path))
             return std::nullopt;
-        return SignedText{Files::Read(path), Files::Read(path + std::string(ContentLayout::SignatureEnding))};
+        // Bounded, and refused when it is not a plain file: a pipe or a device in its place is damage too.
+        return SignedText{Files::ReadAtMost(path, ContentLayout::MaxCatalogBytes),
+                          Files::ReadAtMost(path + std::string(ContentLayout::SignatureEnding),
+                                            ContentLayout::MaxSignatureFileBytes)};
     } catch (const IoError&) {
         // Unreadable is as good as damaged: the check refuses it.
         return SignedText{};

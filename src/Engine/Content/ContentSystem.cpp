@@ -48,13 +48,10 @@ std::string appFolder()
     return Files::Combine(Application::StreamingAssetsFolder(), ContentLayout::AppFolder);
 }
 
-// A signature file is one short line; anything much longer is no signature.
-constexpr size_t MaxSignatureFileBytes = 1024;
-
-Task<std::string> readAddress(std::string address, size_t maxBytes = WebRequestOptions().MaxBodyBytes)
+Task<std::string> readAddress(std::string address, size_t maxBytes)
 {
     if (!Strings::StartsWithIgnoreCase(address, "http"))
-        co_return Files::Read(address);
+        co_return Files::ReadAtMost(address, maxBytes);
 
     WebRequest request({.Url = address, .StallLimit = store().StallLimit, .MaxBodyBytes = maxBytes});
     WebResponse response = co_await request.Send();
@@ -65,7 +62,7 @@ Task<std::string> readAddress(std::string address, size_t maxBytes = WebRequestO
 
 Task<std::string> readLocation(ResourceLocation location)
 {
-    return readAddress(store().AddressOf(location));
+    return readAddress(store().AddressOf(location), ContentLayout::MaxCatalogBytes);
 }
 
 std::shared_ptr<ContentLocator> locatorOf(ContentCatalog catalog)
@@ -98,8 +95,8 @@ Task<SignedText> fetchCatalog(std::string url)
     SignedText catalog;
     catalog.Text = co_await readLocation({url, std::string(ResourceLocation::CatalogProvider), "ContentCatalog", url});
     try {
-        catalog.Signature =
-            co_await readAddress(url + std::string(ContentLayout::SignatureEnding), MaxSignatureFileBytes);
+        catalog.Signature = co_await readAddress(url + std::string(ContentLayout::SignatureEnding),
+                                                 ContentLayout::MaxSignatureFileBytes);
     } catch (const IoError& error) {
         throw FormatError("The catalog '" + url + "' is refused: its signature cannot be fetched: " + error.what());
     }

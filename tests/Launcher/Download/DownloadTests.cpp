@@ -6,6 +6,7 @@
 #include "Support/ScriptedLaunchTest.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace Veltra {
 namespace {
@@ -49,6 +50,20 @@ TEST_F(DownloadTest, ACorruptModuleNeverRunsAndIsFetchedAgain)
     const std::string log = Play(backend, "wait-log HotUpdate资源下载失败\ntap BtnSure\n" + UntilSignedIn);
     EXPECT_THAT(log, Not(HasSubstr("[Sample] corrupt")));
     EXPECT_THAT(backend.RequestsWith(cdnPathOf(module)), SizeIs(2));
+}
+
+TEST_F(DownloadTest, ACachedFileThatIsNotAPlainFileIsFetchedAgain)
+{
+    TestBackend backend;
+    Play(backend, UntilSignedIn);
+    // A pipe in the place of the cached module: a reader that waited for a writer would never start the game.
+    const std::string cached = TempFolder() + "/data/ContentCache/files/" + Digest::Sha256(SampleModule());
+    ASSERT_TRUE(std::filesystem::remove(cached));
+    ASSERT_EQ(mkfifo(cached.c_str(), 0600), 0);
+
+    backend.ForgetRequests();
+    Play(backend, UntilSignedIn);
+    EXPECT_THAT(backend.RequestsWith(cdnPathOf(SampleModule())), SizeIs(1));
 }
 
 TEST_F(DownloadTest, ACatalogThatTheCdnLacksLeavesTheAppsOwn)

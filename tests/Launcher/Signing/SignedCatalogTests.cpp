@@ -8,6 +8,7 @@
 #include "Support/TestCdn.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace Veltra {
 namespace {
@@ -167,6 +168,12 @@ TEST_F(SignedCatalogTest, AKeptCatalogChangedOnDiskIsReplacedByTheGenuineOneInTh
              std::string text = Files::Read(signature);
              text[10] = text[10] == 'A' ? 'B' : 'A';
              Files::Replace(signature, text);
+         }},
+        // A reader that waited for a writer would never start the game.
+        {"signature a pipe",
+         [](const std::string&, const std::string& signature) {
+             fs::remove(signature);
+             ASSERT_EQ(mkfifo(signature.c_str(), 0600), 0);
          }},
     };
     const auto keepAndDamage = [&](const std::string& tag, const auto& damage) {
