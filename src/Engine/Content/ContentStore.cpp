@@ -152,18 +152,13 @@ void ContentStore::RemoveStaleFiles() const
 std::optional<SignedText> ContentStore::KeptCatalog(const std::string& version) const
 {
     const std::string path = keptCatalogPath(version);
-    try {
-        // The signature is written first, so a catalog that is there has had its signature written before it.
-        if (path.empty() || !Files::Exists(path))
-            return std::nullopt;
-        // Bounded, and refused when it is not a plain file: a pipe or a device in its place is damage too.
-        return SignedText{Files::ReadAtMost(path, ContentLayout::MaxCatalogBytes),
-                          Files::ReadAtMost(path + std::string(ContentLayout::SignatureEnding),
-                                            ContentLayout::MaxSignatureFileBytes)};
-    } catch (const IoError&) {
-        // Unreadable is as good as damaged: the check refuses it.
-        return SignedText{};
-    }
+    // The signature is written first, so a catalog that is there has had its signature written before it.
+    if (path.empty() || !Files::Exists(path))
+        return std::nullopt;
+    // Bounded, and refused when it is not a plain file: a pipe or a device in its place is damage too.
+    return SignedText{
+        Files::ReadAtMost(path, ContentLayout::MaxCatalogBytes),
+        Files::ReadAtMost(path + std::string(ContentLayout::SignatureEnding), ContentLayout::MaxSignatureFileBytes)};
 }
 
 void ContentStore::KeepCatalog(const std::string& version, const SignedText& catalog) const

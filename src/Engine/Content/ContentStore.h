@@ -54,7 +54,8 @@ public:
     void RememberRemoteCatalog(const ContentCatalog& catalog) const;
     void RemoveStaleFiles() const;
 
-    /// The remote catalog of that version as a load kept it, still to be verified; none when it was not kept.
+    /// The remote catalog of that version as a load kept it, still to be verified; none when it was not kept. Throws
+    /// `IoError` when it or its signature cannot be read as a plain file of a sensible size.
     std::optional<SignedText> KeptCatalog(const std::string& version) const;
     /// Keeps it in the place of any other, unless its version cannot be part of a file name.
     void KeepCatalog(const std::string& version, const SignedText& catalog) const;

@@ -105,15 +105,14 @@ Task<SignedText> fetchCatalog(std::string url)
 
 Task<std::shared_ptr<ContentLocator>> readRemoteCatalog(std::string url, std::string version)
 {
-    if (const std::optional<SignedText> kept = store().KeptCatalog(version)) {
-        try {
+    try {
+        if (const std::optional<SignedText> kept = store().KeptCatalog(version))
             co_return locatorOf(verifiedCatalog(*kept, version));
-        } catch (const Error& error) {
-            // A copy changed on disk says nothing of the CDN's, and fetching that one keeps this launch on the
-            // current catalog rather than on the older one that ships in the app.
-            store().ForgetKeptCatalogs();
-            Log::Warning(Format("The kept copy of the catalog '{0}' is refused: {1}", url, error.what()));
-        }
+    } catch (const Error& error) {
+        // A copy changed or unreadable on disk says nothing of the CDN's, and fetching that one keeps this launch on
+        // the current catalog rather than on the older one that ships in the app.
+        store().ForgetKeptCatalogs();
+        Log::Warning(Format("The kept copy of the catalog '{0}' is refused: {1}", url, error.what()));
     }
 
     const SignedText catalog = co_await fetchCatalog(url);

@@ -160,21 +160,25 @@ TEST_F(SignedCatalogTest, AKeptCatalogChangedOnDiskIsReplacedByTheGenuineOneInTh
     const struct {
         const char* name;
         std::function<void(const std::string& catalog, const std::string& signature)> damage;
+        const char* reason;
     } cases[] = {
-        {"a byte changed", changeAByte},
-        {"cut to nothing", [](const std::string& catalog, const std::string&) { fs::resize_file(catalog, 0); }},
+        {"a byte changed", changeAByte, "not made by a trusted key"},
+        {"cut to nothing", [](const std::string& catalog, const std::string&) { fs::resize_file(catalog, 0); },
+         "not made by a trusted key"},
         {"signature changed",
          [](const std::string&, const std::string& signature) {
              std::string text = Files::Read(signature);
              text[10] = text[10] == 'A' ? 'B' : 'A';
              Files::Replace(signature, text);
-         }},
+         },
+         "not made by a trusted key"},
         // A reader that waited for a writer would never start the game.
         {"signature a pipe",
          [](const std::string&, const std::string& signature) {
              fs::remove(signature);
              ASSERT_EQ(mkfifo(signature.c_str(), 0600), 0);
-         }},
+         },
+         "is not a plain file"},
     };
     const auto keepAndDamage = [&](const std::string& tag, const auto& damage) {
         fs::remove_all(TempFolder() + "/data");
@@ -190,6 +194,7 @@ TEST_F(SignedCatalogTest, AKeptCatalogChangedOnDiskIsReplacedByTheGenuineOneInTh
         const std::string log = launch("", "[KeptOn]");
         EXPECT_EQ(linesWith(log, "is refused"), 1u) << log;
         EXPECT_EQ(linesWith(log, "The kept copy of the catalog"), 1u) << log;
+        EXPECT_THAT(log, HasSubstr(c.reason));
         EXPECT_THAT(log, Not(HasSubstr("[AssetBootstrap]远端catalog加载失败")));
         EXPECT_EQ(Files::Read(keptPath(version)), Files::Read(catalogPath(version)));
         EXPECT_EQ(Files::Read(keptPath(version) + ".sig"), Files::Read(signaturePath(version)));
