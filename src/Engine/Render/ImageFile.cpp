@@ -107,13 +107,18 @@ std::shared_ptr<Texture> Decode(std::string_view bytes, std::string_view name)
     }
 }
 
-std::shared_ptr<Texture> DecodePngOrJpeg(std::string_view bytes, size_t maxBytes)
+std::shared_ptr<Texture> DecodePngOrJpeg(std::string_view bytes, size_t maxBytes, size_t maxPixels)
 {
     if (bytes.size() > maxBytes)
         throw FormatError(Format("it is larger than {0} bytes", maxBytes));
     if (!bytes.starts_with(PngSignature) && !bytes.starts_with(JpegStart))
         throw FormatError("it is not a PNG or JPEG file");
-    return toTexture(decodeSurface(bytes, ImageHeader::Read(bytes)));
+    const ImageHeader header = ImageHeader::Read(bytes);
+    // A few bytes can claim a picture that decodes to far more memory than the file takes.
+    if (static_cast<double>(header.Size.x) * header.Size.y > static_cast<double>(maxPixels))
+        throw FormatError(
+            Format("it is {0}x{1} pixels, more than {2} in all", header.Size.x, header.Size.y, maxPixels));
+    return toTexture(decodeSurface(bytes, header));
 }
 
 std::shared_ptr<Sprite> DecodeSprite(std::string_view bytes)

@@ -12,9 +12,9 @@ namespace Veltra::ImageFile {
 std::shared_ptr<Texture> Decode(std::string_view bytes, std::string_view name);
 
 /// Reads a picture from outside the app's content, which nothing has vouched for: only a PNG, by the PNG decoder alone,
-/// or a JPEG, by the JPEG decoder alone, of at most `maxBytes`. Throws `FormatError` for anything else, and leaves it
-/// to the caller to name the file.
-std::shared_ptr<Texture> DecodePngOrJpeg(std::string_view bytes, size_t maxBytes);
+/// or a JPEG, by the JPEG decoder alone, of at most `maxBytes` and `maxPixels`. Throws `FormatError` for anything else,
+/// and leaves it to the caller to name the file.
+std::shared_ptr<Texture> DecodePngOrJpeg(std::string_view bytes, size_t maxBytes, size_t maxPixels);
 
 /// Makes a sprite over the whole picture, and leaves it to the caller to name the file in an error. The root element of
 /// an SVG picture may carry `data-border="LEFT BOTTOM RIGHT TOP"`, the slice borders, and `data-scale="N"`, the pixels

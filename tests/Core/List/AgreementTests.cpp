@@ -100,6 +100,7 @@ TEST_F(Agreements, OnlyAPngOrJpegWithinTheCapIsDecoded)
         {"a PNG cut short", png.substr(0, png.size() - 20), "解析图片失败"},
         {"50 MiB", large, "下载图片失败"},
         {"one byte over the cap", large.substr(0, RemoteImageLoader::MaxPictureBytes + 1), "下载图片失败"},
+        {"a pixel over the cap", ImageFile::EncodePng(Texture(4097, 4096)), "解析图片失败"},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);

@@ -41,7 +41,7 @@ Task<std::shared_ptr<Texture>> RemoteImageLoader::DownloadTextureAsync(std::stri
         co_return nullptr;
     }
     try {
-        co_return ImageFile::DecodePngOrJpeg(response.Body, MaxPictureBytes);
+        co_return ImageFile::DecodePngOrJpeg(response.Body, MaxPictureBytes, MaxPicturePixels);
     } catch (const FormatError& error) {
         Log::Error("[RemoteImageLoader] 解析图片失败: " + url + ", error: " + error.what());
     }

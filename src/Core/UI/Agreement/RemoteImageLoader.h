@@ -10,14 +10,16 @@ namespace Veltra::Core {
 
 /// Downloads pictures, each once for as long as it stays cached. A failure is logged, answered as null and not cached.
 ///
-/// The pictures are web content, which no signature covers: only a PNG or a JPEG of at most `MaxPictureBytes` is
-/// decoded, and each only by the decoder of its kind.
+/// The pictures are web content, which no signature covers: only a PNG or a JPEG of at most `MaxPictureBytes` and
+/// `MaxPicturePixels` is decoded, and each only by the decoder of its kind.
 class RemoteImageLoader : public Singleton<RemoteImageLoader> {
 public:
     /// A legal page is text on a plain ground, which packs well: the sample's are about 50 KiB as JPEGs, and a page
     /// of a few screens at 1440 pixels across stays within a few MiB even as a PNG. This leaves room for such pages and
     /// still keeps what a hostile server can make the game hold small.
     static constexpr size_t MaxPictureBytes = 8 * 1024 * 1024;
+    /// 64 MiB once decoded: a page 2048 pixels across may be 8192 high, and the sample's are 760 by 800.
+    static constexpr size_t MaxPicturePixels = 4096 * 4096;
 
     /// Requests for a URL that is being downloaded share that download.
     Task<std::shared_ptr<Texture>> LoadTextureAsync(std::string url);
