@@ -13,6 +13,7 @@
 #include "Engine/Content/Resources.h"
 #include "Engine/Host/FrameLoop.h"
 #include "Engine/Json/Json.h"
+#include "Engine/Render/ImageFile.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Text/TextGraphic.h"
@@ -145,6 +146,15 @@ void format(std::string_view bytes)
         require(text == bytes, "a pattern without braces stays as it is");
 }
 
+// A picture from outside the app's content, as a legal page arrives from the CDN.
+void picture(std::string_view bytes)
+{
+    constexpr size_t MaxPixels = 1 << 16;
+    const auto texture = ImageFile::DecodePngOrJpeg(bytes, bytes.size(), MaxPixels);
+    require(texture && static_cast<size_t>(texture->Width()) * texture->Height() <= MaxPixels,
+            "a decoded picture keeps within the cap");
+}
+
 constexpr Target targets[] = {
     {"table_bundle", &tableBundle},
     {"table_rows", &tableRows},
@@ -156,6 +166,7 @@ constexpr Target targets[] = {
     {"template", [](std::string_view bytes) { show(bytes); }},
     {"mark_up", &markUp},
     {"format", &format},
+    {"picture", &picture},
 };
 
 } // namespace
