@@ -86,22 +86,31 @@ std::string Read(const std::string& path)
     return bytes;
 }
 
-std::string ReadAtMost(const std::string& path, size_t maxBytes)
+std::string ReadAtMost(const std::string& path, size_t maxBytes, FileKinds kinds)
 {
-    // Opened without waiting, so that a pipe in the file's place cannot hold the program.
+    const auto unreadable = [&path](int code) {
+        return FileRefusedError(failureText("read", path, code), FileRefusal::Unreadable, code);
+    };
+    // Opened without waiting, so that a pipe that nobody writes to cannot hold the program.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file.IsOpen() && errno == ENOENT)
         throw FileNotFoundError(failureText("read", path, ENOENT));
     if (!file.IsOpen())
-        fail("read", path);
+        throw unreadable(errno);
     struct stat status{};
     if (::fstat(file.Value(), &status) != 0)
-        fail("read", path);
-    if (!S_ISREG(status.st_mode))
-        throw IoError("Cannot read '" + path + "': it is not a plain file");
-    const std::string tooLarge = "Cannot read '" + path + "': it is larger than " + std::to_string(maxBytes) + " bytes";
+        throw unreadable(errno);
+    if (S_ISDIR(status.st_mode))
+        throw FileRefusedError("Cannot read '" + path + "': it is a folder", FileRefusal::Folder);
+    if (!S_ISREG(status.st_mode)) {
+        if (kinds == FileKinds::PlainOnly)
+            throw FileRefusedError("Cannot read '" + path + "': it is not a plain file", FileRefusal::NotAPlainFile);
+        ::fcntl(file.Value(), F_SETFL, ::fcntl(file.Value(), F_GETFL) & ~O_NONBLOCK);
+    }
+    const FileRefusedError tooLarge(
+        "Cannot read '" + path + "': it is larger than " + std::to_string(maxBytes) + " bytes", FileRefusal::TooLarge);
     if (static_cast<uintmax_t>(status.st_size) > maxBytes)
-        throw IoError(tooLarge);
+        throw tooLarge;
 
     // The file may still grow while it is read.
     std::string bytes;
@@ -113,9 +122,9 @@ std::string ReadAtMost(const std::string& path, size_t maxBytes)
         if (count > 0)
             bytes.append(chunk, static_cast<size_t>(count));
         else if (errno != EINTR)
-            fail("read", path);
+            throw unreadable(errno);
     }
-    throw IoError(tooLarge);
+    throw tooLarge;
 }
 
 std::string ReadText(const std::string& path)

@@ -12,6 +12,19 @@ struct FileNotFoundError : IoError {
     using IoError::IoError;
 };
 
+/// Why `Files::ReadAtMost` refused a file that is there.
+enum class FileRefusal { Unreadable, Folder, NotAPlainFile, TooLarge };
+
+struct FileRefusedError : IoError {
+    FileRefusedError(const std::string& message, FileRefusal reason, int code = 0)
+        : IoError(message), Reason(reason), Code(code)
+    {}
+
+    FileRefusal Reason;
+    /// The system's error number of an `Unreadable` file, else 0.
+    int Code;
+};
+
 /// Whole-file operations, usable from any thread. Failures throw `IoError`, naming the path.
 namespace Files {
 
@@ -20,9 +33,13 @@ bool Exists(const std::string& path);
 
 /// The file's bytes. Throws `FileNotFoundError` when there is no such file.
 std::string Read(const std::string& path);
-/// The bytes of a plain file of at most `maxBytes`, for a file that someone else may have replaced: a pipe, a device,
-/// a folder or a larger file in its place throws `IoError` at once, without waiting on it or reading past the cap.
-std::string ReadAtMost(const std::string& path, size_t maxBytes);
+/// What `ReadAtMost` reads besides a plain file.
+enum class FileKinds { PlainOnly, AlsoStreams };
+/// The bytes of a file of at most `maxBytes`, never read past the cap, for a file that someone else may have replaced.
+/// With `PlainOnly` a pipe or a device in its place is refused at once, without waiting on it; with `AlsoStreams` it is
+/// read up to the cap, and a pipe that nobody has opened to write reads as empty. Throws `FileNotFoundError` when there
+/// is no such file, and `FileRefusedError` for a folder, one too large, or any other that cannot be read.
+std::string ReadAtMost(const std::string& path, size_t maxBytes, FileKinds kinds = FileKinds::PlainOnly);
 /// As `Read`, without a leading byte-order mark.
 std::string ReadText(const std::string& path);
 

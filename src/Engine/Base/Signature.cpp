@@ -6,15 +6,12 @@
 #include "Engine/Base/Strings.h"
 
 #include <array>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <sodium.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <system_error>
 
 namespace Veltra {
 
@@ -48,16 +45,6 @@ struct OpenSslFree {
 
 struct InfoFree {
     void operator()(PKCS8_PRIV_KEY_INFO* info) const { PKCS8_PRIV_KEY_INFO_free(info); }
-};
-
-class OpenFile {
-public:
-    explicit OpenFile(int descriptor) : Descriptor(descriptor) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() { ::close(Descriptor); }
-
-    const int Descriptor;
 };
 
 const unsigned char* bytesOf(std::string_view text)
@@ -103,34 +90,24 @@ std::string keyFileText(const std::string& path, std::string_view problem)
     return "The signing key '" + path + "' " + std::string(problem);
 }
 
-// Opened without waiting, so that a pipe that nobody writes to reads as empty instead of holding the program.
+// A pipe is read too, so that a key can come from a secret store through one.
 std::string readKeyFile(const std::string& path)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0 && errno == ENOENT)
+    try {
+        return Files::ReadAtMost(path, MaxKeyFile, Files::FileKinds::AlsoStreams);
+    } catch (const FileNotFoundError&) {
         throw FileNotFoundError(keyFileText(path, "does not exist: give the name of the file that holds it"));
-    if (descriptor < 0)
-        throw IoError(keyFileText(path, "cannot be read (" + std::generic_category().message(errno) +
-                                            "): give a file that this user may read"));
-    const OpenFile file(descriptor);
-    struct stat status{};
-    if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode))
-        throw IoError(keyFileText(path, "is a folder: give the name of the file in it that holds the key"));
-    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-
-    std::string bytes;
-    char chunk[1 << 12];
-    while (bytes.size() <= MaxKeyFile) {
-        const ssize_t count = ::read(descriptor, chunk, sizeof chunk);
-        if (count == 0)
-            return bytes;
-        if (count > 0)
-            bytes.append(chunk, static_cast<size_t>(count));
-        else if (errno != EINTR)
-            throw IoError(keyFileText(path, "cannot be read (" + std::generic_category().message(errno) +
+    } catch (const FileRefusedError& error) {
+        switch (error.Reason) {
+        case FileRefusal::Folder:
+            throw IoError(keyFileText(path, "is a folder: give the name of the file in it that holds the key"));
+        case FileRefusal::TooLarge:
+            throw IoError(keyFileText(path, "is far larger than a key file: give the file that holds the key alone"));
+        default:
+            throw IoError(keyFileText(path, "cannot be read (" + std::generic_category().message(error.Code) +
                                                 "): give a file that this user may read"));
+        }
     }
-    throw IoError(keyFileText(path, "is far larger than a key file: give the file that holds the key alone"));
 }
 
 // Takes the PEM block apart by hand, so that the library never decrypts, and so never asks for a passphrase.
