@@ -74,8 +74,11 @@ Task<> start(Ref<SceneObject> game)
     AOTEntry::I().DestroyUILaunch();
     AudioMgr::I().PlayMusic();
     DirectAdPlayable::MarkHasMerged();
-    co_await WaitUntil([home] { return !home->IsOpening(); }, restarted);
-    VLOG_INFO("[Sample] UI_Home waits for the player");
+    // A home screen closed while it opens never finishes opening, and then nobody waits on it.
+    const auto isGone = [] { return !WindowMgr::I().IsWindowShowOrLoading<UI_Home>(); };
+    co_await WaitUntil([home, isGone] { return !home->IsOpening() || isGone(); }, restarted);
+    if (!isGone())
+        VLOG_INFO("[Sample] UI_Home waits for the player");
 }
 
 void cleanUp(const Ref<SceneObject>& game)
