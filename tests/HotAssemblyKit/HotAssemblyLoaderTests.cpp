@@ -230,15 +230,18 @@ protected:
         return Format(status == 0 ? "{0}" : "exit {1}: {0}", Strings::Trim(process.Output()), status);
     }
 
-    /// An Ed25519 private key file that is locked with a passphrase.
-    std::string lockedKey() const
+    /// A new Ed25519 private key file's bytes, as `openssl genpkey` writes it with `options`.
+    std::string newKey(const std::vector<std::string>& options = {}) const
     {
-        const std::string path = TempFolder() + "/locked-key.pem";
-        ChildProcess openssl(
-            {"openssl", "genpkey", "-algorithm", "ed25519", "-aes256", "-pass", "pass:for-this-test", "-out", path});
+        const std::string path = TempFolder() + "/new-key.pem";
+        std::vector<std::string> command{"openssl", "genpkey", "-algorithm", "ed25519", "-out", path};
+        command.insert(command.end(), options.begin(), options.end());
+        ChildProcess openssl(command);
         EXPECT_EQ(openssl.WaitForExit(), 0) << openssl.Output();
         return Files::Read(path);
     }
+    /// One that is locked with a passphrase.
+    std::string lockedKey() const { return newKey({"-aes256", "-pass", "pass:for-this-test"}); }
 
     /// Starts the app anew, and answers how many files it downloaded.
     size_t launch(const std::string& version)
@@ -305,6 +308,7 @@ TEST_F(HotUpdateRoadTest, PackSignsEachCatalogAndWritesNoneWithoutItsKey)
         return "-----BEGIN " + kind + "-----\n" + Base64::Encode(der) + "\n-----END " + kind + "-----\n";
     };
     const std::string root = TempFolder() + "/";
+    const std::string otherKey = SigningKey::Generate().PublicKeyText();
     const std::string smallOrderKey =
         std::string("\x30\x2a\x30\x05\x06\x03\x2b\x65\x70\x03\x21\x00", 12) + std::string(32, '\0');
     const struct {
@@ -336,6 +340,16 @@ TEST_F(HotUpdateRoadTest, PackSignsEachCatalogAndWritesNoneWithoutItsKey)
          {},
          "'" + root + "trailing.pem' holds bytes after its key: give"},
         {file("two.pem", keyText + keyText), {}, "'" + root + "two.pem' holds more than its key: give"},
+        // The launcher of this build would refuse every catalog that it signed.
+        {file("other.pem", newKey()),
+         {},
+         "'" + root +
+             "other.pem' is not one that the launcher of this build trusts: its public key is MCowBQYDK2VwAyEA"},
+        // A development launcher takes its keys from the environment, and so does the pack beside it.
+        {{},
+         {{"VELTRA_CONTENT_KEYS", otherKey}},
+         "is not one that the launcher of this build trusts: its public key is " + TestCdn::BuildKey().PublicKeyText() +
+             ", and the launcher trusts " + otherKey + " (VELTRA_CONTENT_KEYS)."},
         // What a CI that keeps its secrets as texts would hand over.
         {{"--signing-key", keyText}, {}, pasted},
         {{}, {{"VELTRA_CONTENT_SIGNING_KEY", keyBody}}, pasted},

@@ -1,5 +1,7 @@
 #include "Engine/Base/Errors.h"
 #include "Engine/Base/Files.h"
+#include "Engine/Base/Signature.h"
+#include "Engine/Base/Strings.h"
 #include "Engine/Content/ContentLayout.h"
 #include "Engine/Host/Settings.h"
 #include "GamePack.h"
@@ -47,18 +49,28 @@ void declare(CLI::App& command, Options& options)
                            std::string(Veltra::ContentLayout::SigningKeySetting) + " names");
 }
 
+/// The file that holds the key, as given or as the setting names it.
+std::string signingKeyFile(const Options& options)
+{
+    if (!options.SigningKey.empty())
+        return options.SigningKey;
+    const std::string setting(Veltra::ContentLayout::SigningKeySetting);
+    const std::string path = Veltra::Settings::Get(setting);
+    if (path.empty())
+        throw Veltra::ArgumentError("No key to sign the catalog with: give --signing-key or set " + setting);
+    return path;
+}
+
 /// Read before anything is written, so that a pack without its key leaves the folders as they were.
 Veltra::SigningKey signingKey(const Options& options)
 {
     const std::string setting(Veltra::ContentLayout::SigningKeySetting);
-    if (!options.SigningKey.empty())
-        return Veltra::SigningKey::FromFile(options.SigningKey);
-    const std::string path = Veltra::Settings::Get(setting);
-    if (path.empty())
-        throw Veltra::ArgumentError("No key to sign the catalog with: give --signing-key or set " + setting);
+    const std::string path = signingKeyFile(options);
     try {
         return Veltra::SigningKey::FromFile(path);
     } catch (const Veltra::FileNotFoundError& error) {
+        if (!options.SigningKey.empty())
+            throw;
         // The build that made this program names its development key by where that build folder was.
         throw Veltra::FileNotFoundError(std::string(error.what()) + ". " + setting +
                                         " names it: when it is the development key of a build folder that has been "
@@ -67,9 +79,25 @@ Veltra::SigningKey signingKey(const Options& options)
     }
 }
 
+/// A catalog that the launcher of this build would refuse is no use to anyone, and a release signed by mistake with
+/// the development key would have every update refused by the players' launchers.
+void requireTrusted(const Veltra::SigningKey& key, const Options& options)
+{
+    const auto trusted = Veltra::TrustedKeys::Parse(Veltra::Settings::Get(Veltra::ContentLayout::TrustedKeysSetting));
+    if (trusted.Trusts(key))
+        return;
+    const std::vector<std::string> texts = trusted.Texts();
+    throw Veltra::ArgumentError(
+        "The signing key '" + signingKeyFile(options) + "' is not one that the launcher of this build trusts: its " +
+        "public key is " + key.PublicKeyText() + ", and the launcher trusts " + (texts.size() == 1 ? "" : "only ") +
+        Veltra::Strings::Join(texts, ", ") + " (" + std::string(Veltra::ContentLayout::TrustedKeysSetting) +
+        "). Give the private key of one of those, or build the launcher with this public key among its keys");
+}
+
 std::string pack(const Options& options)
 {
     const Veltra::SigningKey key = signingKey(options);
+    requireTrusted(key, options);
     GamePack game;
     if (!options.Resources.empty())
         game.AddResources(options.Resources);

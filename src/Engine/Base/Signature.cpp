@@ -5,6 +5,7 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Strings.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <openssl/evp.h>
@@ -248,6 +249,24 @@ void TrustedKeys::Check(std::string_view bytes, std::string_view signatureText) 
             return;
     }
     throw FormatError("its signature was not made by a trusted key for these bytes");
+}
+
+bool TrustedKeys::Trusts(const SigningKey& key) const
+{
+    const auto point = Parse(key.PublicKeyText())._keys.front()->Point;
+    return std::ranges::any_of(_keys, [&](const auto& trusted) { return trusted->Point == point; });
+}
+
+std::vector<std::string> TrustedKeys::Texts() const
+{
+    std::vector<std::string> texts;
+    for (const auto& key : _keys) {
+        const std::string text =
+            Base64::Encode(std::string(PublicKeyPrefix) + std::string(key->Point.begin(), key->Point.end()));
+        if (std::ranges::find(texts, text) == texts.end())
+            texts.push_back(text);
+    }
+    return texts;
 }
 
 } // namespace Veltra

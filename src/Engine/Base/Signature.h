@@ -53,6 +53,11 @@ public:
     /// second half is not below the order of the group, is refused even where the equation would hold for it.
     void Check(std::string_view bytes, std::string_view signatureText) const;
 
+    /// Whether `Check` believes what `key` signs.
+    bool Trusts(const SigningKey& key) const;
+    /// The keys in the form that `Parse` reads, in the order given, each once.
+    std::vector<std::string> Texts() const;
+
     size_t Count() const { return _keys.size(); }
 
 private:
