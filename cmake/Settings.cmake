@@ -43,11 +43,12 @@ set(VELTRA_CONTENT_SIGNING_KEY "" CACHE FILEPATH "The private key that pack sign
 option(VELTRA_REQUIRE_CONTENT_KEYS "Refuse to configure without VELTRA_CONTENT_KEYS" OFF)
 # Whoever can set a player's environment must not be able to add a key to those that a release trusts; a
 # development build takes them from there, so that tests can try other keys.
+# Read whether or not keys are given, so that configuring the preset with them warns of no unused variable.
+if(VELTRA_REQUIRE_CONTENT_KEYS AND "$CACHE{VELTRA_CONTENT_KEYS}" STREQUAL "")
+    message(FATAL_ERROR "This build is to be shipped: give it the public keys that it trusts, as "
+        "-DVELTRA_CONTENT_KEYS=KEY[,KEY]... (\"Keys\" in the README says how to make them).")
+endif()
 if("$CACHE{VELTRA_CONTENT_KEYS}" STREQUAL "")
-    if(VELTRA_REQUIRE_CONTENT_KEYS)
-        message(FATAL_ERROR "This build is to be shipped: give it the public keys that it trusts, as "
-            "-DVELTRA_CONTENT_KEYS=KEY[,KEY]... (\"Keys\" in the README says how to make them).")
-    endif()
     set(veltra_keys_fixed "")
 else()
     set(veltra_keys_fixed FIXED)
