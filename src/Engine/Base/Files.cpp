@@ -181,6 +181,24 @@ bool WriteAll(int descriptor, std::string_view bytes)
     return true;
 }
 
+bool RemoveFile(const std::string& path)
+{
+    struct stat status{};
+    if (::lstat(path.c_str(), &status) != 0 || !(S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)))
+        return false;
+    // Should a folder take its place meanwhile, unlink refuses it.
+    return ::unlink(path.c_str()) == 0;
+}
+
+void RemoveFilesWhere(const std::string& folder, const std::function<bool(std::string_view name)>& isUnwanted)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator item(folder, error), end; !error && item != end; item.increment(error)) {
+        if (isUnwanted(item->path().filename().native()))
+            RemoveFile(item->path());
+    }
+}
+
 void CreateFolder(const std::string& path)
 {
     std::error_code error;

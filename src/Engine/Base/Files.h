@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Errors.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,6 +71,14 @@ private:
 
 /// Writes all of `bytes` to an open file. Answers false, with `errno` set, when it cannot.
 bool WriteAll(int descriptor, std::string_view bytes);
+
+/// Removes `path` when it is a plain file or a link, never what a link points to, and leaves anything else (a folder
+/// above all) where it is. Answers whether it removed it; a missing file is no error.
+bool RemoveFile(const std::string& path);
+
+/// `RemoveFile` for each entry of `folder` whose name `isUnwanted`, one at a time; what lies in its subfolders is never
+/// looked at. A folder that is a link is walked as the folder it points to. A missing folder has nothing to remove.
+void RemoveFilesWhere(const std::string& folder, const std::function<bool(std::string_view name)>& isUnwanted);
 
 /// Creates the folder and any missing parents.
 void CreateFolder(const std::string& path);

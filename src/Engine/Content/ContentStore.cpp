@@ -8,7 +8,6 @@
 #include "Engine/Host/Application.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace Veltra {
 
@@ -178,8 +177,12 @@ void ContentStore::KeepCatalog(const std::string& version, const SignedText& cat
 
 void ContentStore::ForgetKeptCatalogs() const
 {
-    std::error_code ignored;
-    std::filesystem::remove_all(Files::Combine(_folder, KeptCatalogsFolder), ignored);
+    // Only what `KeepCatalog` writes: the folder may be a link to one that holds other files.
+    Files::RemoveFilesWhere(Files::Combine(_folder, KeptCatalogsFolder), [](std::string_view name) {
+        if (name.ends_with(ContentLayout::SignatureEnding))
+            name.remove_suffix(ContentLayout::SignatureEnding.size());
+        return ContentLayout::IsRemoteCatalogFile(name);
+    });
 }
 
 std::string ContentStore::keptCatalogPath(const std::string& version) const
