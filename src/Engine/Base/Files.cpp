@@ -42,10 +42,11 @@ std::string failureText(const char* action, const std::string& path, int code)
     throw IoError(failureText(action, path, errno));
 }
 
+// Only a plain file's: a device or a pipe in its place says nothing about who may read the file.
 std::optional<unsigned> modeOf(const std::string& path)
 {
     struct stat status{};
-    if (::stat(path.c_str(), &status) != 0)
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     return status.st_mode & 0777u;
 }

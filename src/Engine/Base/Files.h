@@ -47,8 +47,8 @@ std::string ReadText(const std::string& path);
 inline constexpr unsigned OwnerOnly = 0600;
 
 /// Creates or replaces the file so that, whatever happens, it holds either all of the old content
-/// or all of the new. Its folder must exist. Without a `mode`, a replaced file keeps its permissions
-/// and a new one gets the process's default.
+/// or all of the new. Its folder must exist. Without a `mode`, a replaced plain file keeps its
+/// permissions, and a new one, or one that replaces a pipe or a device, gets the process's default.
 void Replace(const std::string& path, std::string_view bytes, std::optional<unsigned> mode = std::nullopt);
 
 /// `Replace` for content that comes in pieces. The file changes only at `Commit`; without one, nothing is left behind.
