@@ -84,7 +84,7 @@ void FileHelper::WriteFile(const std::string& filePath, std::string_view bytes)
 
 std::string MD5Utils::GetMd5FromFile(const std::string& path)
 {
-    return Strings::ToUpper(Digest::OfFile(Digest::Kind::Md5, path));
+    return GetMd5FromString(Files::ReadAtMost(path, MaxFileBytes));
 }
 
 std::string MD5Utils::GetMd5FromString(std::string_view text)

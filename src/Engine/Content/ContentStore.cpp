@@ -16,6 +16,9 @@ namespace {
 constexpr std::string_view CacheFolder = "ContentCache";
 constexpr std::string_view RemoteDigestsFile = "remote-files.txt";
 constexpr std::string_view KeptCatalogsFolder = "catalogs";
+// One line of a digest for each file of the remote catalog, whose every entry takes more than that, so the list is
+// never longer than the largest catalog that is read. Anything longer was not written here.
+constexpr size_t MaxRemoteDigestsBytes = ContentLayout::MaxCatalogBytes;
 
 RunState<ContentStore> store;
 
@@ -116,8 +119,12 @@ void ContentStore::RememberRemoteCatalog(const ContentCatalog& catalog) const
     for (const CatalogEntry& entry : catalog.Entries())
         digests += entry.File.Sha256 + "\n";
     try {
-        if (digests == rememberedDigests())
-            return;
+        try {
+            if (digests == rememberedDigests())
+                return;
+        } catch (const FileRefusedError&) {
+            // Damaged, so it is written anew.
+        }
         Files::CreateFolder(_folder);
         Files::Replace(Files::Combine(_folder, RemoteDigestsFile), digests);
     } catch (const IoError& error) {
@@ -200,8 +207,11 @@ bool ContentStore::isShipped(const LocatedEntry& located) const
 
 std::string ContentStore::rememberedDigests() const
 {
-    const std::string path = Files::Combine(_folder, RemoteDigestsFile);
-    return Files::Exists(path) ? Files::Read(path) : "";
+    try {
+        return Files::ReadAtMost(Files::Combine(_folder, RemoteDigestsFile), MaxRemoteDigestsBytes);
+    } catch (const FileNotFoundError&) {
+        return "";
+    }
 }
 
 } // namespace Veltra

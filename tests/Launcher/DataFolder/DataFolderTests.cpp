@@ -2,14 +2,18 @@
 #include "Engine/Base/Files.h"
 #include "Support/ScriptedLaunchTest.h"
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <sys/stat.h>
 
 namespace Veltra {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace testing;
+using Clock = std::chrono::steady_clock;
 
 struct DataFolderTest : ScriptedLaunchTest {
     /// Launches until the game has signed in, and fails unless it did.
@@ -61,6 +65,62 @@ TEST_F(DataFolderTest, CleaningACacheFolderThatIsALinkRemovesOnlyTheCachesOwnFil
     EXPECT_FALSE(fs::exists(fs::symlink_status(stale))) << "the cache was cleaned";
     EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
     EXPECT_TRUE(fs::is_symlink(data + "/ContentCache/files"));
+}
+
+TEST_F(DataFolderTest, APipeADeviceOrAHugeFileInPlaceOfADataFileIsDamageThatCostsNothing)
+{
+    launch();
+    const std::string genuine = TempFolder() + "/genuine";
+    fs::copy(data, genuine, fs::copy_options::recursive);
+    const auto restore = [&] {
+        fs::remove_all(data);
+        fs::copy(genuine, data, fs::copy_options::recursive);
+    };
+    const auto timed = [&](LauncherRun& run) {
+        const Clock::time_point start = Clock::now();
+        run = launch();
+        return Clock::now() - start;
+    };
+    restore();
+    LauncherRun usual;
+    const Clock::duration usualTime = timed(usual);
+
+    const struct {
+        const char* name;
+        const char* damageLine;
+    } files[] = {
+        {"preferences.json", "[PreferenceStore] Starting empty"},
+        {"analytics-queue.json", "[EventUploader] The events of the last run are lost"},
+        // Written anew without a word when the remote catalog is loaded.
+        {"ContentCache/remote-files.txt", ""},
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> plant;
+    } kinds[] = {
+        // A reader that waited for a writer would hold the start for good.
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to an endless device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"a sparse file of 1 GiB",
+         [](const std::string& path) {
+             Files::Replace(path, "");
+             fs::resize_file(path, uintmax_t{1} << 30);
+         }},
+    };
+    for (const auto& file : files) {
+        for (const auto& kind : kinds) {
+            SCOPED_TRACE(std::string(file.name) + " as " + kind.name);
+            restore();
+            const std::string path = data + "/" + file.name;
+            fs::remove(path);
+            kind.plant(path);
+            LauncherRun run;
+            EXPECT_LT(timed(run), 2 * usualTime + std::chrono::seconds(30));
+            EXPECT_LT(run.PeakMemoryBytes, usual.PeakMemoryBytes + (int64_t{16} << 20));
+            EXPECT_THAT(run.Log, HasSubstr(file.damageLine));
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << "it is written anew";
+        }
+    }
 }
 
 } // namespace
