@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -123,8 +124,11 @@ int ChildProcess::WaitForExit()
 
 bool ChildProcess::hasExited()
 {
-    if (int status = 0; !_exitStatus && waitpid(_processId, &status, WNOHANG) == _processId)
+    rusage usage{};
+    if (int status = 0; !_exitStatus && wait4(_processId, &status, WNOHANG, &usage) == _processId) {
         _exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        _peakMemoryBytes = int64_t{usage.ru_maxrss} * 1024;
+    }
     return _exitStatus.has_value();
 }
 

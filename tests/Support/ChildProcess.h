@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,12 +36,16 @@ public:
     /// Its exit status, or 128 plus the signal that killed it.
     int WaitForExit();
 
+    /// The most memory that it held at once, once it has exited: its peak resident set.
+    int64_t PeakMemoryBytes() const { return _peakMemoryBytes; }
+
 private:
     bool hasExited();
 
     int _outputFile = -1;
     int _processId = 0;
     std::optional<int> _exitStatus;
+    int64_t _peakMemoryBytes = 0;
 };
 
 } // namespace Veltra

@@ -12,6 +12,9 @@
 namespace Veltra::Core {
 namespace {
 
+// A manifest lists the files of a few patches in some KiB: this leaves ample room, and bounds what a check reads.
+constexpr size_t MaxManifestBytes = 16 * 1024 * 1024;
+
 bool isInPlace(const HotFileInfo& file, const std::string& saveFolder)
 {
     try {
@@ -62,7 +65,7 @@ bool HotAssetsModule::readServerManifest()
 {
     const std::string address = PathHelperRuntime::GetHotManifestDownloadPath(_module);
     try {
-        _serverManifestText = Files::Read(address);
+        _serverManifestText = Files::ReadAtMost(address, MaxManifestBytes);
         VLOG_GREEN("Response success url: " + address);
         FileHelper::WriteFile(_serverHotAssetsManifestPath, _serverManifestText);
         _serverHotAssetsManifest = JsonMapperUtils::ToObject<HotAssetsManifest>(_serverManifestText);
@@ -78,7 +81,8 @@ bool HotAssetsModule::isPatchNeeded() const
 {
     std::vector<HotAssetsPatch> local;
     try {
-        local = Json::Read<HotAssetsManifest>(Files::Read(_localHotAssetsManifestPath)).hotAssetsPatchList;
+        local = Json::Read<HotAssetsManifest>(Files::ReadAtMost(_localHotAssetsManifestPath, MaxManifestBytes))
+                    .hotAssetsPatchList;
     } catch (const Error&) {
         // A damaged copy says as little as a missing one.
         return true;

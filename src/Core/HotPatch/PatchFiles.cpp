@@ -60,12 +60,18 @@ void FileHelper::DeleteFolder(const std::string& folderPath)
 {
     namespace fs = std::filesystem;
     try {
-        if (!fs::is_directory(folderPath))
+        // A link in the folder's place goes, and what it points to stays.
+        const std::string path(Strings::TrimEnd(folderPath, "/"));
+        if (fs::is_symlink(path)) {
+            fs::remove(path);
             return;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folderPath))
-            if (!entry.is_directory())
+        }
+        if (!fs::is_directory(path))
+            return;
+        for (const fs::directory_entry& entry : fs::directory_iterator(path))
+            if (!fs::is_directory(entry.symlink_status()))
                 fs::remove(entry);
-        fs::remove(folderPath);
+        fs::remove(path);
     } catch (const fs::filesystem_error& error) {
         throw IoError(error.what());
     }
@@ -78,7 +84,7 @@ void FileHelper::WriteFile(const std::string& filePath, std::string_view bytes)
 
 std::string MD5Utils::GetMd5FromFile(const std::string& path)
 {
-    return Strings::ToUpper(Digest::OfFile(Digest::Kind::Md5, path));
+    return GetMd5FromString(Files::ReadAtMost(path, MaxFileBytes));
 }
 
 std::string MD5Utils::GetMd5FromString(std::string_view text)

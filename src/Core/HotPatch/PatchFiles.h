@@ -2,6 +2,7 @@
 
 #include "Core/HotPatch/AssetsBundleSetting.h"
 
+#include <cstddef>
 #include <string_view>
 
 // The patcher's paths and file chores. Failures throw `IoError`.
@@ -34,6 +35,10 @@ void WriteFile(const std::string& filePath, std::string_view bytes);
 /// Both answer upper-case hexadecimal.
 namespace MD5Utils {
 
+/// A bundle is loaded whole to be used, so it is hashed whole too; one that a phone downloads is far smaller.
+inline constexpr size_t MaxFileBytes = 256 * 1024 * 1024;
+
+/// Throws `IoError` for a file that is not a plain file or is larger than `MaxFileBytes`, too.
 std::string GetMd5FromFile(const std::string& path);
 std::string GetMd5FromString(std::string_view text);
 

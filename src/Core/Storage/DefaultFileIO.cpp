@@ -2,11 +2,22 @@
 
 #include "Engine/Async/Threads.h"
 #include "Engine/Base/Files.h"
+#include "Engine/Base/Utf.h"
 
 #include <filesystem>
 
 namespace Veltra::Core::Storage {
 namespace {
+
+std::string readBytes(const std::string& path)
+{
+    return Files::ReadAtMost(path, DefaultFileIO::MaxFileBytes);
+}
+
+std::string readText(const std::string& path)
+{
+    return std::string(Utf::WithoutByteOrderMark(readBytes(path)));
+}
 
 void replace(const std::string& path, const std::string& content)
 {
@@ -15,7 +26,7 @@ void replace(const std::string& path, const std::string& content)
 
 void append(const std::string& path, const std::string& content)
 {
-    Files::Replace(path, Files::Exists(path) ? Files::Read(path) + content : content);
+    Files::Replace(path, Files::Exists(path) ? readBytes(path) + content : content);
 }
 
 /// The work holds its own arguments and not the service, which may be replaced meanwhile.
@@ -43,22 +54,22 @@ bool DefaultFileIO::Exists(const std::string& filePath)
 
 std::string DefaultFileIO::ReadAllText(const std::string& filePath)
 {
-    return Files::ReadText(filePath);
+    return readText(filePath);
 }
 
 Task<std::string> DefaultFileIO::ReadAllTextAsync(std::string filePath)
 {
-    return runInOrder(&Files::ReadText, std::move(filePath));
+    return runInOrder(&readText, std::move(filePath));
 }
 
 std::string DefaultFileIO::ReadAllBytes(const std::string& filePath)
 {
-    return Files::Read(filePath);
+    return readBytes(filePath);
 }
 
 Task<std::string> DefaultFileIO::ReadAllBytesAsync(std::string filePath)
 {
-    return runInOrder(&Files::Read, std::move(filePath));
+    return runInOrder(&readBytes, std::move(filePath));
 }
 
 void DefaultFileIO::WriteAllText(const std::string& filePath, const std::string& content)

@@ -133,14 +133,15 @@ void EventUploader::onPause(bool isPaused)
 
 void EventUploader::restore()
 {
-    if (!Files::Exists(_queuePath))
-        return;
-    _hasStoredEvents = true;
     std::deque<std::string> newer = std::exchange(_events, {});
+    _hasStoredEvents = true;
     try {
-        const JsonValue stored = JsonValue::Parse(Files::Read(_queuePath));
+        // Refused when it is not a plain file, so that a pipe in its place cannot hold the start.
+        const JsonValue stored = JsonValue::Parse(Files::ReadAtMost(_queuePath, MaxQueueFileBytes));
         for (const JsonValue& event : stored.Items())
             hold(event.ToJson());
+    } catch (const FileNotFoundError&) {
+        _hasStoredEvents = false;
     } catch (const Error& error) {
         Log::Warning(Format("[EventUploader] The events of the last run are lost: {0}", error.what()));
     }

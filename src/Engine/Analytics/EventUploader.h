@@ -18,6 +18,9 @@ public:
     /// Beyond this many, the oldest event is dropped.
     static constexpr size_t MaxHeldEvents = 1000;
     static constexpr size_t BatchSize = 50;
+    /// The largest file of unsent events that a run reads back: `MaxHeldEvents` of up to 16 KiB each, where an event
+    /// takes well under one. A larger one is lost like a damaged one, as losing a few events does no harm.
+    static constexpr size_t MaxQueueFileBytes = MaxHeldEvents * 16 * 1024;
     /// Seconds that an event waits for others to share its batch.
     static constexpr double GatherSeconds = 3;
 

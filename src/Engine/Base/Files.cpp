@@ -42,10 +42,11 @@ std::string failureText(const char* action, const std::string& path, int code)
     throw IoError(failureText(action, path, errno));
 }
 
+// Only a plain file's: a device or a pipe in its place says nothing about who may read the file.
 std::optional<unsigned> modeOf(const std::string& path)
 {
     struct stat status{};
-    if (::stat(path.c_str(), &status) != 0)
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     return status.st_mode & 0777u;
 }
@@ -179,6 +180,24 @@ bool WriteAll(int descriptor, std::string_view bytes)
             return false;
     }
     return true;
+}
+
+bool RemoveFile(const std::string& path)
+{
+    struct stat status{};
+    if (::lstat(path.c_str(), &status) != 0 || !(S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)))
+        return false;
+    // Should a folder take its place meanwhile, unlink refuses it.
+    return ::unlink(path.c_str()) == 0;
+}
+
+void RemoveFilesWhere(const std::string& folder, const std::function<bool(std::string_view name)>& isUnwanted)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator item(folder, error), end; !error && item != end; item.increment(error)) {
+        if (isUnwanted(item->path().filename().native()))
+            RemoveFile(item->path());
+    }
 }
 
 void CreateFolder(const std::string& path)

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Errors.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,8 +47,8 @@ std::string ReadText(const std::string& path);
 inline constexpr unsigned OwnerOnly = 0600;
 
 /// Creates or replaces the file so that, whatever happens, it holds either all of the old content
-/// or all of the new. Its folder must exist. Without a `mode`, a replaced file keeps its permissions
-/// and a new one gets the process's default.
+/// or all of the new. Its folder must exist. Without a `mode`, a replaced plain file keeps its
+/// permissions, and a new one, or one that replaces a pipe or a device, gets the process's default.
 void Replace(const std::string& path, std::string_view bytes, std::optional<unsigned> mode = std::nullopt);
 
 /// `Replace` for content that comes in pieces. The file changes only at `Commit`; without one, nothing is left behind.
@@ -70,6 +71,14 @@ private:
 
 /// Writes all of `bytes` to an open file. Answers false, with `errno` set, when it cannot.
 bool WriteAll(int descriptor, std::string_view bytes);
+
+/// Removes `path` when it is a plain file or a link, never what a link points to, and leaves anything else (a folder
+/// above all) where it is. Answers whether it removed it; a missing file is no error.
+bool RemoveFile(const std::string& path);
+
+/// `RemoveFile` for each entry of `folder` whose name `isUnwanted`, one at a time; what lies in its subfolders is never
+/// looked at. A folder that is a link is walked as the folder it points to. A missing folder has nothing to remove.
+void RemoveFilesWhere(const std::string& folder, const std::function<bool(std::string_view name)>& isUnwanted);
 
 /// Creates the folder and any missing parents.
 void CreateFolder(const std::string& path);

@@ -7,17 +7,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
-#include <functional>
 
 namespace Veltra {
 
 namespace {
 
 constexpr std::string_view PartialEnding = ".partial";
+// What `mkostemps` puts between a digest and `PartialEnding`.
+constexpr size_t UniquePartLength = 6;
+constexpr size_t DigestLength = 64;
 
 // A verified file gets this modification time. Any later write changes it, so a launch finds damage without hashing
 // the whole cache.
@@ -29,19 +31,21 @@ void markVerified(const std::string& path)
     utimensat(AT_FDCWD, path.c_str(), times, 0);
 }
 
-void discard(const std::filesystem::path& path)
+// The cache gives its files no other names than these two. The folder may be a link to one that holds other files,
+// and those are not the cache's to remove.
+bool isDigestName(std::string_view name)
 {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
+    return name.size() == DigestLength && name.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
-void discardWhere(const std::string& folder, const std::function<bool(const std::string& name)>& isUnwanted)
+bool isPartialName(std::string_view name)
 {
-    std::error_code error;
-    for (std::filesystem::directory_iterator item(folder, error), end; !error && item != end; item.increment(error)) {
-        if (isUnwanted(item->path().filename()))
-            discard(item->path());
-    }
+    if (name.size() != DigestLength + 1 + UniquePartLength + PartialEnding.size() || !name.ends_with(PartialEnding) ||
+        name[DigestLength] != '.')
+        return false;
+    const std::string_view unique = name.substr(DigestLength + 1, UniquePartLength);
+    return isDigestName(name.substr(0, DigestLength)) &&
+           std::ranges::all_of(unique, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 class IncomingFile final : public BodySink {
@@ -101,7 +105,7 @@ private:
 
 ContentCache::ContentCache(std::string folder) : _folder(std::move(folder))
 {
-    discardWhere(_folder, [](const std::string& name) { return name.ends_with(PartialEnding); });
+    Files::RemoveFilesWhere(_folder, isPartialName);
 }
 
 bool ContentCache::Contains(const ContentFile& file) const
@@ -127,7 +131,7 @@ std::optional<std::string> ContentCache::Read(const ContentFile& file) const
     } catch (const IoError&) {
         // An unreadable file is as good as a damaged one.
     }
-    discard(pathOf(file));
+    Files::RemoveFile(pathOf(file));
     return std::nullopt;
 }
 
@@ -139,8 +143,8 @@ std::shared_ptr<BodySink> ContentCache::BeginAdding(const ContentFile& file) con
 
 void ContentCache::KeepOnly(const std::set<std::string>& digests) const
 {
-    discardWhere(_folder,
-                 [&](const std::string& name) { return !digests.contains(name) && !name.ends_with(PartialEnding); });
+    Files::RemoveFilesWhere(
+        _folder, [&](std::string_view name) { return isDigestName(name) && !digests.contains(std::string(name)); });
 }
 
 std::string ContentCache::pathOf(const ContentFile& file) const

@@ -11,7 +11,9 @@
 namespace Veltra {
 
 /// The downloaded files on disk, each named by its digest. A file enters only whole and verified, and is verified
-/// again whenever it is read, so nothing that happens to the folder can put wrong bytes into the game.
+/// again whenever it is read, so nothing that happens to the folder can put wrong bytes into the game. The folder may
+/// be a link, and may hold what is not the cache's: the cache removes only files that bear the names it gives, one
+/// plain file or link at a time, and never a folder.
 class ContentCache {
 public:
     /// Removes what interrupted downloads left in `folder`, which is created only when a file arrives.
@@ -27,7 +29,7 @@ public:
     /// they do not, and leaves nothing behind. Throws `IoError` when the folder cannot be written.
     std::shared_ptr<BodySink> BeginAdding(const ContentFile& file) const;
 
-    /// Removes every file whose digest is not in `digests`.
+    /// Removes every cached file whose digest is not in `digests`.
     void KeepOnly(const std::set<std::string>& digests) const;
 
 private:

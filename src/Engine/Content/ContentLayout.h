@@ -15,10 +15,18 @@ inline constexpr std::string_view SettingsCatalogKey = "catalog";
 /// Beside a catalog, in the app and on the CDN; holds its files under their digests.
 inline constexpr std::string_view FilesFolder = "files";
 
+inline constexpr std::string_view RemoteCatalogPrefix = "catalog_";
+inline constexpr std::string_view RemoteCatalogEnding = ".json";
 /// The name of a published catalog on the CDN.
 inline std::string RemoteCatalogFile(std::string_view version)
 {
-    return "catalog_" + std::string(version) + ".json";
+    return std::string(RemoteCatalogPrefix) + std::string(version) + std::string(RemoteCatalogEnding);
+}
+/// Whether `name` is `RemoteCatalogFile` of some version.
+inline bool IsRemoteCatalogFile(std::string_view name)
+{
+    return name.size() >= RemoteCatalogPrefix.size() + RemoteCatalogEnding.size() &&
+           name.starts_with(RemoteCatalogPrefix) && name.ends_with(RemoteCatalogEnding);
 }
 /// Appended to a file's name for that of its signature.
 inline constexpr std::string_view SignatureEnding = ".sig";

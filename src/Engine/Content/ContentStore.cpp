@@ -8,7 +8,6 @@
 #include "Engine/Host/Application.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace Veltra {
 
@@ -17,6 +16,9 @@ namespace {
 constexpr std::string_view CacheFolder = "ContentCache";
 constexpr std::string_view RemoteDigestsFile = "remote-files.txt";
 constexpr std::string_view KeptCatalogsFolder = "catalogs";
+// One line of a digest for each file of the remote catalog, whose every entry takes more than that, so the list is
+// never longer than the largest catalog that is read. Anything longer was not written here.
+constexpr size_t MaxRemoteDigestsBytes = ContentLayout::MaxCatalogBytes;
 
 RunState<ContentStore> store;
 
@@ -117,8 +119,12 @@ void ContentStore::RememberRemoteCatalog(const ContentCatalog& catalog) const
     for (const CatalogEntry& entry : catalog.Entries())
         digests += entry.File.Sha256 + "\n";
     try {
-        if (digests == rememberedDigests())
-            return;
+        try {
+            if (digests == rememberedDigests())
+                return;
+        } catch (const FileRefusedError&) {
+            // Damaged, so it is written anew.
+        }
         Files::CreateFolder(_folder);
         Files::Replace(Files::Combine(_folder, RemoteDigestsFile), digests);
     } catch (const IoError& error) {
@@ -178,8 +184,12 @@ void ContentStore::KeepCatalog(const std::string& version, const SignedText& cat
 
 void ContentStore::ForgetKeptCatalogs() const
 {
-    std::error_code ignored;
-    std::filesystem::remove_all(Files::Combine(_folder, KeptCatalogsFolder), ignored);
+    // Only what `KeepCatalog` writes: the folder may be a link to one that holds other files.
+    Files::RemoveFilesWhere(Files::Combine(_folder, KeptCatalogsFolder), [](std::string_view name) {
+        if (name.ends_with(ContentLayout::SignatureEnding))
+            name.remove_suffix(ContentLayout::SignatureEnding.size());
+        return ContentLayout::IsRemoteCatalogFile(name);
+    });
 }
 
 std::string ContentStore::keptCatalogPath(const std::string& version) const
@@ -197,8 +207,11 @@ bool ContentStore::isShipped(const LocatedEntry& located) const
 
 std::string ContentStore::rememberedDigests() const
 {
-    const std::string path = Files::Combine(_folder, RemoteDigestsFile);
-    return Files::Exists(path) ? Files::Read(path) : "";
+    try {
+        return Files::ReadAtMost(Files::Combine(_folder, RemoteDigestsFile), MaxRemoteDigestsBytes);
+    } catch (const FileNotFoundError&) {
+        return "";
+    }
 }
 
 } // namespace Veltra

@@ -82,8 +82,16 @@ public:
         std::vector<JsonMember> members;
         for (const auto& [key, value] : _values)
             members.push_back({key, toJson(value)});
+        const std::string text = JsonValue::Object(std::move(members)).ToJson(JsonLayout::Indented);
+        if (text.size() > PreferenceStore::MaxFileBytes) {
+            Log::Error(
+                Format("[PreferenceStore] The preferences were not saved: they take {0} bytes, more than the {1} "
+                       "that are read back",
+                       text.size(), PreferenceStore::MaxFileBytes));
+            return false;
+        }
         try {
-            Files::Replace(_path, JsonValue::Object(std::move(members)).ToJson(JsonLayout::Indented), Files::OwnerOnly);
+            Files::Replace(_path, text, Files::OwnerOnly);
             _isChanged = false;
         } catch (const IoError& error) {
             Log::Error(Format("[PreferenceStore] The preferences were not saved: {0}", error.what()));
@@ -95,7 +103,7 @@ private:
     void load()
     {
         try {
-            const JsonValue file = JsonValue::Parse(Files::Read(_path));
+            const JsonValue file = JsonValue::Parse(Files::ReadAtMost(_path, PreferenceStore::MaxFileBytes));
             for (const JsonMember& member : file.Members())
                 _values[member.Key] = fromJson(member.Value);
         } catch (const FileNotFoundError&) {

@@ -9,6 +9,7 @@
 #include "Support/TestServer.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace Veltra::Core {
 namespace {
@@ -66,10 +67,13 @@ TEST_F(HotPatchThreads, OnlyWhatDiffersIsFetchedAndOnlyOncePerVersion)
     publish(1, {"a.uab", "b.uab", "c.uab", "d.uab", "e.uab"});
     FileHelper::WriteFile(saved("a.uab"), "new a.uab");
     FileHelper::WriteFile(saved("b.uab"), "old");
+    // A check that waited for a writer would never end.
+    ASSERT_EQ(mkfifo(saved("c.uab").c_str(), 0600), 0);
     EXPECT_EQ(module->CheckAssetsVersion(), (Check{true, 2}));
     patch();
     EXPECT_EQ(cdn.Requests().size(), 4u);
     EXPECT_EQ(Files::Read(saved("b.uab")), "new b.uab");
+    EXPECT_EQ(Files::Read(saved("c.uab")), "new c.uab");
     EXPECT_EQ(module->CheckAssetsVersion(), (Check{false, -1}));
 
     publish(2, {"a.uab", "b.uab"});

@@ -5,6 +5,7 @@
 #include "Support/EngineTest.h"
 
 #include <csignal>
+#include <filesystem>
 #include <limits>
 #include <sys/resource.h>
 
@@ -85,6 +86,14 @@ TEST_F(StorageBlocks, AFileWithoutAnObjectStartsEmptyAndOnlyABrokenOneIsReported
         options.SetKV(content, 1);
         EXPECT_EQ(JsonValue::Parse(read(OptionsFile)), JsonValue::Object({{content, 1}}));
     }
+}
+
+TEST_F(StorageBlocks, AFileTooLargeIsReportedAsBrokenWithoutBeingRead)
+{
+    std::filesystem::resize_file(WriteFile(OptionsFile, ""), uintmax_t{1} << 30);
+    options.Load();
+    EXPECT_EQ(TakeLogged("is larger than", LogLevel::Exception), 1);
+    EXPECT_EQ(options.GetKV("level", -1), -1);
 }
 
 TEST_F(StorageBlocks, ARefusedOrFailedWriteLeavesTheFileWhole)

@@ -31,6 +31,12 @@ TEST_F(FilesTest, ReplacesContentAndKeepsThePermissions)
     Files::Replace(path, "\uFEFFtext");
     EXPECT_EQ(Files::ReadText(path), "text");
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // A device is writable by everyone, which says nothing of the file written in its place.
+    fs::remove(path);
+    fs::create_symlink("/dev/null", path);
+    Files::Replace(path, "text");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::others_write, fs::perms::none);
 }
 
 TEST_F(FilesTest, FailuresThrowAndLeaveNothingBehind)

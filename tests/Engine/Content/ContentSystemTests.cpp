@@ -1,3 +1,4 @@
+#include "Engine/Base/Digest.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Content/ContentSystem.h"
 #include "Engine/Scene/Template.h"
@@ -197,7 +198,7 @@ TEST_F(ContentSystemThreads, TidiesPartialFilesAtStartAndStaleFilesAfterAnUpdate
     const SourceAsset newPear = hotText("Pear", "a riper pear");
     switchTo({apple, pear});
     download();
-    WriteFile("data/ContentCache/files/1234.abcdef.partial", "half");
+    WriteFile("data/ContentCache/files/" + Digest::Sha256("half of it") + ".a1B2c3.partial", "half");
 
     launch();
     switchTo({newPear});
@@ -208,6 +209,20 @@ TEST_F(ContentSystemThreads, TidiesPartialFilesAtStartAndStaleFilesAfterAnUpdate
     launch();
     download();
     EXPECT_THAT(cachedFiles(), Contains(TestCdn::PathOf(newPear))) << "a launch without the remote catalog keeps it";
+}
+
+TEST_F(ContentSystemThreads, KeepingACatalogForgetsTheOneKeptBeforeAndNothingElse)
+{
+    WriteFile("data/ContentCache/catalogs/notes.txt", "the user's");
+    WriteFile("data/ContentCache/catalogs/Backup/catalog_v1.json", "in a folder of the user's");
+    switchTo({pear});
+    switchTo({apple});
+
+    std::vector<std::string> names;
+    for (const auto& file : fs::recursive_directory_iterator(cacheFolder() + "/catalogs"))
+        names.push_back(file.path().lexically_relative(cacheFolder() + "/catalogs"));
+    EXPECT_THAT(names, UnorderedElementsAre("notes.txt", "Backup", "Backup/catalog_v1.json", "catalog_v2.json",
+                                            "catalog_v2.json.sig"));
 }
 
 TEST_F(ContentSystemThreads, DownloadsRunInParallelShareFilesAndShowProgress)

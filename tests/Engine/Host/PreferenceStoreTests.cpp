@@ -64,5 +64,18 @@ TEST_F(Preferences, AFailedSaveIsReportedAndMadeUpForAtTheNextPause)
     EXPECT_TRUE(Files::Exists(path));
 }
 
+TEST_F(Preferences, AStoreTooLargeToBeReadBackIsNotSavedOverTheOldFile)
+{
+    PreferenceStore::SetInt("a", 1);
+    ASSERT_TRUE(PreferenceStore::Save());
+    PreferenceStore::SetString("huge", std::string(PreferenceStore::MaxFileBytes, 'x'));
+    EXPECT_FALSE(PreferenceStore::Save());
+    Restart();
+
+    EXPECT_EQ(TakeLogged("not saved", LogLevel::Error), 2) << "at the save and at shutdown";
+    EXPECT_EQ(PreferenceStore::GetInt("a"), 1);
+    EXPECT_FALSE(PreferenceStore::HasKey("huge"));
+}
+
 } // namespace
 } // namespace Veltra
