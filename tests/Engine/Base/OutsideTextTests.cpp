@@ -2,6 +2,7 @@
 
 #include "Engine/Base/TerminalColors.h"
 #include "Engine/Base/Utf.h"
+#include "Engine/Text/MarkUp.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,12 @@ TEST(OutsideText, ControlsStrayBytesAndTagsAreShownEscaped)
 
 TEST(OutsideText, NeitherColoursNorEndsTheAppsOwnSpan)
 {
-    const std::string line = "<color=#FF0000>failed: " + OutsideText("</color><color=#000000>x") + "</color>";
-    EXPECT_EQ(ToTerminalColors(line), "\x1b[38;2;255;0;0mfailed: \\x3c/color>\\x3ccolor=#000000>x\x1b[0m");
+    const std::string line = "<color=#FF0000>failed: " + OutsideText("</color><color=#000000><size=400>x") + "</color>";
+    EXPECT_EQ(ToTerminalColors(line),
+              "\x1b[38;2;255;0;0mfailed: \\x3c/color>\\x3ccolor=#000000>\\x3csize=400>x\x1b[0m");
+    // As the console on the screen shows it.
+    for (const StyledCharacter& shown : ParseMarkUp(line, MarkUpTags::StylesAndLinks).Characters)
+        EXPECT_TRUE(shown.HasTint && shown.Tint == Color32(255, 0, 0, 255) && shown.Size == 0) << char(shown.Code);
 }
 
 TEST(OutsideText, ALongTextIsCutAtACharacterAndSaysHowMuchIsLeftOut)
