@@ -21,8 +21,8 @@ inline constexpr size_t OutsideTextBound = 4096;
 /// is: a text that spells an escape out reads as one, but never acts as one.
 std::string OutsideText(std::string_view text);
 
-/// `line` with what `OutsideText` escapes, but for line breaks, tabs and `<`, escaped in the same way. The app itself
-/// writes none of those characters, so its own lines stay byte for byte as they are. The log's last guard before a
+/// `line` with the characters that `OutsideText` escapes, line breaks and `<` apart, escaped in the same way, and never
+/// cut. The app's own lines hold none of them, so they stay byte for byte as they are. The log's last guard before a
 /// terminal or a pipe.
 std::string EscapeControls(std::string_view line);
 
