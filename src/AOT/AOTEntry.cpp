@@ -19,6 +19,7 @@
 #include "Core/Logger/VLogger.h"
 #include "Core/UI/Text/UIExtension.h"
 #include "Core/Window/WindowMgr.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Template.h"
@@ -121,7 +122,7 @@ void AOTEntry::DoDeleteAccount()
     GatewayService::I().SendAccountDelete(
         {}, {this, [this](const std::string&) { executeRestart({this, &AOTEntry::forgetDeletedAccount}); }},
         [](int64_t code, const std::string& msg) {
-            VLOG_ERROR(Format("[AOTEntry] 删除账号失败: code={0}, msg={1}", code, msg));
+            VLOG_ERROR(Format("[AOTEntry] 删除账号失败: code={0}, msg={1}", code, OutsideText(msg)));
         });
 }
 

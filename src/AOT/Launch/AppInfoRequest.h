@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Engine/Async/Task.h"
+#include "Engine/Base/OutsideText.h"
 #include "Service/Gateway/GatewayResponses.h"
 
 namespace Veltra::AOT {
 
 struct AppInfoFailedException : Error {
-    AppInfoFailedException(int64_t code, const std::string& msg) : Error(msg), Code(code), Msg(msg) {}
+    /// `Msg` is the gateway's own words; the error's message shows them escaped.
+    AppInfoFailedException(int64_t code, const std::string& msg) : Error(OutsideText(msg)), Code(code), Msg(msg) {}
 
     int64_t Code;
     std::string Msg;

@@ -13,6 +13,7 @@
 #include "Core/Asset/AssetBootstrap.h"
 #include "Core/Logger/VLogger.h"
 #include "Engine/Async/Wait.h"
+#include "Engine/Base/OutsideText.h"
 #include "HotAssemblyKit/HotAssemblyLoader.h"
 
 namespace Veltra::AOT {
@@ -42,8 +43,8 @@ Task<bool> tryFetchAppInfo(LaunchFlowCtx& ctx)
         co_return true;
     } catch (const AppInfoFailedException& error) {
         AnalyticsSDKSystem::I().Add("code", error.Code).Add("reason", error.Msg).SendTrack("network_fail_appInfo");
-        VLOG_ERROR(
-            Format("[{0}] AppInfo请求失败: code={1}, msg={2}", LaunchFlowApp::PipelineName, error.Code, error.Msg));
+        VLOG_ERROR(Format("[{0}] AppInfo请求失败: code={1}, msg={2}", LaunchFlowApp::PipelineName, error.Code,
+                          OutsideText(error.Msg)));
         co_return false;
     }
 }

@@ -14,6 +14,7 @@
 #include "Core/Localization/LocalizationExtension.h"
 #include "Core/Logger/VLogger.h"
 #include "Engine/Async/Wait.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Host/Application.h"
 #include "Service/Behavior/BehaviorService.h"
@@ -36,7 +37,7 @@ constexpr const char* Name = LaunchFlowMiniGame::PipelineName;
 constexpr float LoginCodeRetrySeconds = 1;
 
 struct LoginFailedException : Error {
-    LoginFailedException(int64_t code, const std::string& msg) : Error(msg), Code(code), Msg(msg) {}
+    LoginFailedException(int64_t code, const std::string& msg) : Error(OutsideText(msg)), Code(code), Msg(msg) {}
 
     int64_t Code;
     std::string Msg;
@@ -110,7 +111,7 @@ Task<GatewaySession> reqDebugLogin()
     const LoginResult login = co_await AccountSystem::I().LoginGateway(std::move(request));
     if (login.IsOk)
         co_return login.Value;
-    VLOG_ERROR("[LaunchFlowMiniGame] 编辑器环境测调试账号登录失败 " + login.Msg);
+    VLOG_ERROR("[LaunchFlowMiniGame] 编辑器环境测调试账号登录失败 " + OutsideText(login.Msg));
     throw LoginFailedException(login.Code, login.Msg);
 }
 
@@ -161,7 +162,7 @@ Task<GatewaySession> tryLoginAsync()
         } catch (const LoginFailedException& error) {
             failure = error;
         }
-        VLOG_ERROR(Format("[{0}] 登录失败: code={1}, msg={2}", Name, failure->Code, failure->Msg));
+        VLOG_ERROR(Format("[{0}] 登录失败: code={1}, msg={2}", Name, failure->Code, OutsideText(failure->Msg)));
         StageTrackSystem::StageFailure(MiniSdkLogin, failure->Msg, failure->Code);
         co_await waitForRetryAsync(failure->Code, failure->Msg);
     }
@@ -199,7 +200,7 @@ Task<> step2_GetAppInfo(Ctx ctx)
         } catch (const AppInfoFailedException& error) {
             failure = error;
         }
-        VLOG_ERROR(Format("[{0}] AppInfo请求失败: code={1}, msg={2}", Name, failure->Code, failure->Msg));
+        VLOG_ERROR(Format("[{0}] AppInfo请求失败: code={1}, msg={2}", Name, failure->Code, OutsideText(failure->Msg)));
         StageTrackSystem::StageFailure(MiniGetAppInfo, failure->Msg, failure->Code);
         co_await waitForRetryAsync(failure->Code, failure->Msg);
     }

@@ -7,6 +7,7 @@
 #include "Core/LocalStorage/LocalStorageSystem.h"
 #include "Core/Logger/VLogger.h"
 #include "Engine/Async/CompletionSource.h"
+#include "Engine/Base/OutsideText.h"
 #include "Service/Gateway/GatewayService.h"
 #include "Service/Passport/PassportService.h"
 #include "Service/Statistics/StatisticsService.h"
@@ -74,8 +75,8 @@ Task<AuthResult> AccountSystem::AuthOfficialByAliDypns(std::string token)
 {
     const AuthResult result = adoptPassportLogin(co_await PassportService::LoginByAliyunDypns(token));
     if (!result.IsOk)
-        VLOG_ERROR(
-            Format("使用阿里云本机号码一键登录的Token登录Pasport失败: code={0} msg={1}", result.Code, result.Msg));
+        VLOG_ERROR(Format("使用阿里云本机号码一键登录的Token登录Pasport失败: code={0} msg={1}", result.Code,
+                          OutsideText(result.Msg)));
     co_return result;
 }
 
@@ -100,7 +101,8 @@ Task<AuthResult> AccountSystem::ReqSetRealnameToPassport(std::string realname, s
 
     AuthResponse response = co_await PassportService::BindIDCard(held.Token, idCard, realname, "zh-CN");
     if (!response.isSuccess())
-        VLOG_ERROR(Format("请求Passport实名认证失败: code={0} msg={1}", response.status, response.message));
+        VLOG_ERROR(
+            Format("请求Passport实名认证失败: code={0} msg={1}", response.status, OutsideText(response.message)));
     if (response.data.token.empty())
         response.data.token = held.Token;
 
@@ -133,7 +135,7 @@ Task<LoginResult> AccountSystem::LoginGateway(GatewayLoginRequest request)
     const LoginResult result = co_await resultOf<GatewaySession>(
         [&](auto success, auto failure) { GatewayService::SendLogin(request, success, failure); });
     if (!result.IsOk) {
-        VLOG_ERROR(Format("[AccountSystem] 登录失败: code={0}, msg={1}", result.Code, result.Msg));
+        VLOG_ERROR(Format("[AccountSystem] 登录失败: code={0}, msg={1}", result.Code, OutsideText(result.Msg)));
         if (result.Code == SESSION_INVALID)
             ClearGatewaySession();
         co_return result;

@@ -2,6 +2,7 @@
 
 #include "Core/Logger/VLogger.h"
 #include "Engine/Base/DateTime.h"
+#include "Engine/Base/OutsideText.h"
 
 namespace Veltra::Bridge {
 
@@ -50,7 +51,7 @@ void AnalyticsSDKSystem::Login(const std::string& env, const std::string& accoun
     _accountId = account;
     AnalyticsSdk::Current().Login(account);
     AnalyticsSdk::Current().SetSuperProperties({{"env", env}});
-    VLOG_CYAN("[AnalyticsSDKSystem] Login: env=" + env + ", account=" + account);
+    VLOG_CYAN("[AnalyticsSDKSystem] Login: env=" + env + ", account=" + OutsideText(account));
 }
 
 AnalyticsSDKSystem& AnalyticsSDKSystem::Add(const std::string& key, AnyValue value)

@@ -2,6 +2,7 @@
 
 #include "Bridge/Attribution/CAIDNativeBridge.h"
 #include "Core/Logger/VLogger.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Base/RunState.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Base/Utf.h"
@@ -71,7 +72,7 @@ std::string encryptedDataOf(const std::string& body)
 {
     const JsonValue answer = parseAs(JsonValue::Kind::Object, body, "response_parse_failed");
     const int32_t code = Strings::Parse<int32_t>(answer.MemberText("code")).value_or(-1);
-    const std::string message = answer.MemberText("message");
+    const std::string message = OutsideText(answer.MemberText("message"));
     const std::string data = answer.MemberText("data");
     note(Format("CAID响应解析完成，code={0}, dataLength={1}, message={2}", code, length(data), message));
     if (code != 0)

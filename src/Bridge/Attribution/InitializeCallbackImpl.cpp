@@ -4,6 +4,7 @@
 #include "Bridge/Attribution/AttributionSDKSystem.h"
 #include "Engine/Async/Threads.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Json/Json.h"
 
 namespace Veltra::Bridge {
@@ -24,7 +25,7 @@ void runOnMainThread(const Action<>& work)
 void InitializeCallbackImpl::onFailed(std::string errorMsg)
 {
     runOnMainThread([errorMsg = std::move(errorMsg)] {
-        Log::Warning("[AttributionSDKSystem] initialize failed  with message " + errorMsg);
+        Log::Warning("[AttributionSDKSystem] initialize failed  with message " + OutsideText(errorMsg));
         AnalyticsSDKSystem::I().Add("errorMsg", errorMsg).SendTrack("ge_initialize_failed");
         AttributionSDKSystem::I().RetryInitialize();
     });
@@ -37,7 +38,7 @@ void InitializeCallbackImpl::onSuccess(std::optional<EventProperties> responseJs
         AttributionSDKSystem::I().DoInitializeSucceeded();
         Log::Warning("[AttributionSDKSystem] initialize success call end");
         if (responseJson)
-            Log::Warning(Json::Write(*responseJson));
+            Log::Warning(OutsideText(Json::Write(*responseJson)));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "Bridge/Huawei/HuaweiAndroidSDKBridge.h"
 
 #include "Core/Logger/VLogger.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Base/RunState.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Host/Application.h"
@@ -71,7 +72,7 @@ namespace {
 
 void logError(const char* prefix, const std::string& text)
 {
-    VLOG_ERROR(Format("HuaweiAndroidSDKBridge: {0}{1}", prefix, text));
+    VLOG_ERROR(Format("HuaweiAndroidSDKBridge: {0}{1}", prefix, OutsideText(text)));
 }
 
 template <class Record>
@@ -226,7 +227,7 @@ bool Huawei::OnNativeMessage(const std::string& method, const std::string& text)
 
 void Huawei::onSDKExitGame(const std::string& text) const
 {
-    VLOG_INFO("HuaweiAndroidSDKBridge: 退出游戏 " + text);
+    VLOG_INFO("HuaweiAndroidSDKBridge: 退出游戏 " + OutsideText(text));
     bool mayQuit = true;
     // A copy, as a predicate may remove itself.
     for (const ExitPredicate& predicate : std::vector(onSDKTryToExitGame))

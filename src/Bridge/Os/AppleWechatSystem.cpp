@@ -3,6 +3,7 @@
 #include "Bridge/SignIn/SignInSlots.h"
 #include "Core/Logger/VLogger.h"
 #include "Engine/Async/Wait.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Native/IosLibrary.h"
 #include "Engine/Scene/PersistentComponent.h"
 
@@ -98,13 +99,13 @@ void AppleWechatSystem::OnWeChatLoginSuccessCallback(const std::string& code)
 
 void AppleWechatSystem::OnWeChatLoginFailedCallback(const std::string& error)
 {
-    VLOG_ERROR("[AppleWechatSystem] Login failed: " + error);
+    VLOG_ERROR("[AppleWechatSystem] Login failed: " + OutsideText(error));
     OnWeChatLoginFailed().CallIfSet(error);
 }
 
 void AppleWechatSystem::OnWeChatShareResultCallback(const std::string& result)
 {
-    VLOG_ORANGE("[AppleWechatSystem] Share result: " + result);
+    VLOG_ORANGE("[AppleWechatSystem] Share result: " + OutsideText(result));
     OnWeChatShareResult().CallIfSet(result);
 }
 

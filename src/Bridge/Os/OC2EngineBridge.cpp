@@ -1,6 +1,7 @@
 #include "Bridge/Os/OC2EngineBridge.h"
 
 #include "Core/Logger/VLogger.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Scene/PersistentComponent.h"
 
 namespace Veltra::Bridge {
@@ -12,7 +13,7 @@ OC2EngineBridge& OC2EngineBridge::I()
 
 void OC2EngineBridge::OpenWebUrl(const std::string& url, const std::string& title) const
 {
-    VLOG_ORANGE("[OC2EngineBridge] 打开网页, Url: " + url + ", Title: " + title);
+    VLOG_ORANGE("[OC2EngineBridge] 打开网页, Url: " + OutsideText(url) + ", Title: " + title);
     if (url.empty())
         Log::Warning("[AppleUtilitySystem] url为空");
     else

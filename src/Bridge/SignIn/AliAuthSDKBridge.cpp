@@ -2,6 +2,7 @@
 
 #include "Core/Async/ScopeGuard.h"
 #include "Core/Logger/VLogger.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Json/Json.h"
 #include "Engine/Scene/PersistentComponent.h"
@@ -24,9 +25,10 @@ AliResult fail(std::string msg)
     return {.msg = std::move(msg)};
 }
 
+/// For the log: the SDK's words.
 std::string formatError(const AliResult& result)
 {
-    return result.code.empty() ? result.msg : result.code + ": " + result.msg;
+    return OutsideText(result.code.empty() ? result.msg : result.code + ": " + result.msg);
 }
 
 AliResult parseAnswer(const std::string& json)

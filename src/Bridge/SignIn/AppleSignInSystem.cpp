@@ -2,6 +2,7 @@
 
 #include "Bridge/SignIn/SignInSlots.h"
 #include "Core/Logger/VLogger.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Base/Utf.h"
 #include "Engine/Scene/PersistentComponent.h"
 
@@ -52,7 +53,7 @@ void AppleSignInSystem::OnAppleSignInSuccess(const std::string& identityToken)
 
 void AppleSignInSystem::OnAppleSignInFailed(const std::string& error)
 {
-    VLOG_ERROR("Apple Sign-In Failed: " + error);
+    VLOG_ERROR("Apple Sign-In Failed: " + OutsideText(error));
     OnSignInFailure().CallIfSet(error);
 }
 

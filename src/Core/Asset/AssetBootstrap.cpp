@@ -3,6 +3,7 @@
 #include "Core/Asset/ScopedContentHandle.h"
 #include "Core/Logger/VLogger.h"
 #include "Engine/Async/Wait.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Base/RunState.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Content/ContentLayout.h"
@@ -74,7 +75,8 @@ Task<bool> checkRemoteCatalogAvailableAsync(std::string catalogUrl)
                             .Timeout = std::chrono::seconds(AssetBootstrap::CatalogAvailabilityTimeoutSeconds)});
         response = co_await request.Send();
     } catch (const std::exception& error) {
-        VLOG_YELLOW("[AssetBootstrap]远端catalog检查异常，使用本地catalog: " + catalogUrl + ", " + error.what());
+        VLOG_YELLOW("[AssetBootstrap]远端catalog检查异常，使用本地catalog: " + OutsideText(catalogUrl) + ", " +
+                    error.what());
         report(Stage::CheckCatalog, Status::Failure, 0, error.what());
         co_return false;
     }
@@ -84,7 +86,7 @@ Task<bool> checkRemoteCatalogAvailableAsync(std::string catalogUrl)
         co_return true;
     }
     const std::string text = describeRequestError(response);
-    VLOG_YELLOW("[AssetBootstrap]远端catalog不可读取，使用本地catalog: " + catalogUrl + ", " + text);
+    VLOG_YELLOW("[AssetBootstrap]远端catalog不可读取，使用本地catalog: " + OutsideText(catalogUrl) + ", " + text);
     report(Stage::CheckCatalog, Status::Failure, response.StatusCode, text);
     co_return false;
 }
@@ -104,7 +106,7 @@ Task<> switchCatalogAsync(std::string catalogUrl, std::string catalogHash)
     }
     for (const auto& locator : earlierLocators)
         ContentSystem::RemoveLocator(locator);
-    VLOG_GREEN("[AssetBootstrap]catalog加载完成: " + catalogHash);
+    VLOG_GREEN("[AssetBootstrap]catalog加载完成: " + OutsideText(catalogHash));
     report(Stage::UpdateCatalog, Status::Success);
 }
 
@@ -128,7 +130,7 @@ Task<> loadRemoteCatalogAsync(std::string resCdnUrl, std::string catalogHash)
     }
 
     const std::string catalogUrl = Format("{0}/catalog_{1}.json", Strings::TrimEnd(resCdnUrl, "/"), catalogHash);
-    VLOG_YELLOW("[AssetBootstrap]加载服务器下发catalog: " + catalogUrl);
+    VLOG_YELLOW("[AssetBootstrap]加载服务器下发catalog: " + OutsideText(catalogUrl));
     if (co_await checkRemoteCatalogAvailableAsync(catalogUrl))
         co_await switchCatalogAsync(catalogUrl, catalogHash);
 }

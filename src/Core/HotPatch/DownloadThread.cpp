@@ -4,6 +4,7 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Format.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Net/BlockingGet.h"
 
@@ -37,7 +38,8 @@ DownloadThread::DownloadThread(BundleModuleEnum module, HotFileInfo hotFileInfo,
 bool DownloadThread::StartDownload(const std::stop_token& stop) const
 {
     if (!Files::StaysInsideFolder(mHotFileInfo.abName)) {
-        Log::Error("[DownloadThread] Refused a file name that leaves the save folder: " + mHotFileInfo.abName);
+        Log::Error("[DownloadThread] Refused a file name that leaves the save folder: " +
+                   OutsideText(mHotFileInfo.abName));
         return false;
     }
     for (int32_t failures = 1;; ++failures) {
@@ -63,15 +65,15 @@ bool DownloadThread::attempt(const std::stop_token& stop) const
     if (!response.IsSuccess())
         throw IoError(response.ErrorText);
     if (incoming->Size == 0) {
-        Log::Error("[DownloadThread] Download File Is Empty: " + mDownloadPath);
+        Log::Error("[DownloadThread] Download File Is Empty: " + OutsideText(mDownloadPath));
         return false;
     }
     if (!Strings::EqualsIgnoreCase(incoming->Md5.Finish(), mHotFileInfo.md5))
-        throw FormatError("The MD5 of " + mHotFileInfo.abName + " is not the one in the manifest");
+        throw FormatError("The MD5 of " + OutsideText(mHotFileInfo.abName) + " is not the one in the manifest");
 
     incoming->File.Commit();
-    Log::Info("[DownloadThread] Download AssetBundle Success FileSavePath: " + mFileSavePath +
-              " AssetBundleUrl: " + mDownloadPath + " " +
+    Log::Info("[DownloadThread] Download AssetBundle Success FileSavePath: " + OutsideText(mFileSavePath) +
+              " AssetBundleUrl: " + OutsideText(mDownloadPath) + " " +
               Format("DownloadFileSize: {0:F2} MB ModuleEnum: {1}", static_cast<double>(incoming->Size) / 1'048'576,
                      mModule));
     return true;

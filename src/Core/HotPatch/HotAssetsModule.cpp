@@ -6,6 +6,7 @@
 #include "Core/Logger/VLogger.h"
 #include "Engine/Async/Wait.h"
 #include "Engine/Base/Files.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Host/Application.h"
 
@@ -66,7 +67,7 @@ bool HotAssetsModule::readServerManifest()
     const std::string address = PathHelperRuntime::GetHotManifestDownloadPath(_module);
     try {
         _serverManifestText = Files::ReadAtMost(address, MaxManifestBytes);
-        VLOG_GREEN("Response success url: " + address);
+        VLOG_GREEN("Response success url: " + OutsideText(address));
         FileHelper::WriteFile(_serverHotAssetsManifestPath, _serverManifestText);
         _serverHotAssetsManifest = JsonMapperUtils::ToObject<HotAssetsManifest>(_serverManifestText);
         return true;

@@ -1,6 +1,7 @@
 #include "Core/Http/HttpSystem.h"
 
 #include "Core/Logger/VLogger.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Base/Utf.h"
 #include "Engine/Net/WebRequest.h"
 #include "Engine/Scene/PersistentComponent.h"
@@ -60,13 +61,13 @@ void HandleResponse(const std::string& url, const WebResponse& response, const H
         return;
     }
     const std::string text = Utf::Repair(Utf::WithoutByteOrderMark(response.Body));
-    VLOG_GREEN_LINE(Format("Response data: {0} url: {1} ", Utf::Utf16Length(text), withoutQuery(url)));
+    VLOG_GREEN_LINE(Format("Response data: {0} url: {1} ", Utf::Utf16Length(text), OutsideText(withoutQuery(url))));
     success.CallIfSet(text);
 }
 
 Routine request(std::string url, HttpData data, HttpSuccess success, HttpFailure failure)
 {
-    VLOG_WARNING("Request url: " + withoutQuery(url));
+    VLOG_WARNING("Request url: " + OutsideText(withoutQuery(url)));
     WebRequest webRequest(optionsFor(url, data));
     HandleResponse(url, co_await webRequest.Send(), success, failure);
 }

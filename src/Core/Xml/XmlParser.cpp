@@ -3,6 +3,7 @@
 #include "Core/Xml/XmlEntities.h"
 #include "Engine/Base/Errors.h"
 #include "Engine/Base/Format.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Base/Utf.h"
 
@@ -84,7 +85,7 @@ void XmlParser::readEndTag(const XmlNode& node)
 {
     const std::string_view name = readName();
     if (name != node.Name)
-        fail(Format("Mismatched end tag: expected </{0}> but got </{1}>", node.Name, name));
+        fail(Format("Mismatched end tag: expected </{0}> but got </{1}>", OutsideText(node.Name), OutsideText(name)));
     skipWhiteSpace();
     if (!skip(">"))
         fail("Expected '>'");

@@ -1,5 +1,6 @@
 #include "Engine/Base/Files.h"
 
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Base/Random.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Base/Utf.h"
@@ -34,7 +35,7 @@ private:
 
 std::string failureText(const char* action, const std::string& path, int code)
 {
-    return std::string("Cannot ") + action + " '" + path + "': " + std::generic_category().message(code);
+    return std::string("Cannot ") + action + " '" + OutsideText(path) + "': " + std::generic_category().message(code);
 }
 
 [[noreturn]] void fail(const char* action, const std::string& path)
@@ -102,14 +103,16 @@ std::string ReadAtMost(const std::string& path, size_t maxBytes, FileKinds kinds
     if (::fstat(file.Value(), &status) != 0)
         throw unreadable(errno);
     if (S_ISDIR(status.st_mode))
-        throw FileRefusedError("Cannot read '" + path + "': it is a folder", FileRefusal::Folder);
+        throw FileRefusedError("Cannot read '" + OutsideText(path) + "': it is a folder", FileRefusal::Folder);
     if (!S_ISREG(status.st_mode)) {
         if (kinds == FileKinds::PlainOnly)
-            throw FileRefusedError("Cannot read '" + path + "': it is not a plain file", FileRefusal::NotAPlainFile);
+            throw FileRefusedError("Cannot read '" + OutsideText(path) + "': it is not a plain file",
+                                   FileRefusal::NotAPlainFile);
         ::fcntl(file.Value(), F_SETFL, ::fcntl(file.Value(), F_GETFL) & ~O_NONBLOCK);
     }
-    const FileRefusedError tooLarge(
-        "Cannot read '" + path + "': it is larger than " + std::to_string(maxBytes) + " bytes", FileRefusal::TooLarge);
+    const FileRefusedError tooLarge("Cannot read '" + OutsideText(path) + "': it is larger than " +
+                                        std::to_string(maxBytes) + " bytes",
+                                    FileRefusal::TooLarge);
     if (static_cast<uintmax_t>(status.st_size) > maxBytes)
         throw tooLarge;
 

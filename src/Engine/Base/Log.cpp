@@ -1,6 +1,7 @@
 #include "Engine/Base/Log.h"
 
 #include "Engine/Base/Errors.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Base/RunState.h"
 #include "Engine/Base/TerminalColors.h"
 
@@ -36,9 +37,11 @@ RunState<ListenerOwner> listenerOwner;
 
 void echo(LogLevel level, const std::string& message)
 {
-    // Piped or written to a file, each line stays as it is: tests and tools read it.
+    // Piped or written to a file, each line of the app's own stays as it is: tests and tools read it. Text from outside
+    // comes escaped already; should some have slipped in raw, its control characters still do not reach a terminal.
     static const bool isTerminal = ::isatty(STDERR_FILENO) == 1;
-    const std::string line = "[" + EnumName(level) + "] " + (isTerminal ? ToTerminalColors(message) : message) + "\n";
+    const std::string shown = EscapeControls(message);
+    const std::string line = "[" + EnumName(level) + "] " + (isTerminal ? ToTerminalColors(shown) : shown) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 

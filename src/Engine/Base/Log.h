@@ -13,6 +13,10 @@ VELTRA_ENUM(LogLevel, Info, Warning, Error, Assert, Exception)
 
 /// The engine's log. Lines go to standard error, with the colour markup as colours when that is a terminal, and to
 /// the listeners. Any thread may use it.
+///
+/// Text from outside the app (answers, addresses, versions, the bytes of files) enters a message through
+/// `OutsideText`, so that it cannot start a line of its own, colour anything or flood the log. On its way to standard
+/// error every line also has its control characters but line breaks and tabs escaped.
 class Log {
 public:
     using Listener = Action<LogLevel, const std::string&>;

@@ -4,6 +4,7 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Format.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Base/Signature.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Content/ContentDecoder.h"
@@ -56,7 +57,7 @@ Task<std::string> readAddress(std::string address, size_t maxBytes)
     WebRequest request({.Url = address, .StallLimit = store().StallLimit, .MaxBodyBytes = maxBytes});
     WebResponse response = co_await request.Send();
     if (!response.IsSuccess())
-        throw IoError("Cannot fetch '" + address + "': " + response.ErrorText);
+        throw IoError("Cannot fetch '" + OutsideText(address) + "': " + response.ErrorText);
     co_return std::move(response.Body);
 }
 
@@ -86,7 +87,7 @@ ContentCatalog verifiedCatalog(const SignedText& catalog, const std::string& ver
     TrustedKeys::Parse(Settings::Get(ContentLayout::TrustedKeysSetting)).Check(catalog.Text, catalog.Signature);
     ContentCatalog parsed = ContentCatalog::Parse(catalog.Text);
     if (parsed.Version() != version)
-        throw FormatError("it is the catalog of version '" + parsed.Version() + "'");
+        throw FormatError("it is the catalog of version '" + OutsideText(parsed.Version()) + "'");
     return parsed;
 }
 
@@ -98,7 +99,8 @@ Task<SignedText> fetchCatalog(std::string url)
         catalog.Signature = co_await readAddress(url + std::string(ContentLayout::SignatureEnding),
                                                  ContentLayout::MaxSignatureFileBytes);
     } catch (const IoError& error) {
-        throw FormatError("The catalog '" + url + "' is refused: its signature cannot be fetched: " + error.what());
+        throw FormatError("The catalog '" + OutsideText(url) +
+                          "' is refused: its signature cannot be fetched: " + error.what());
     }
     co_return catalog;
 }
@@ -112,7 +114,7 @@ Task<std::shared_ptr<ContentLocator>> readRemoteCatalog(std::string url, std::st
         // A copy changed or unreadable on disk says nothing of the CDN's, and fetching that one keeps this launch on
         // the current catalog rather than on the older one that ships in the app.
         store().ForgetKeptCatalogs();
-        Log::Warning(Format("The kept copy of the catalog '{0}' is refused: {1}", url, error.what()));
+        Log::Warning(Format("The kept copy of the catalog '{0}' is refused: {1}", OutsideText(url), error.what()));
     }
 
     const SignedText catalog = co_await fetchCatalog(url);
@@ -121,7 +123,7 @@ Task<std::shared_ptr<ContentLocator>> readRemoteCatalog(std::string url, std::st
         store().KeepCatalog(version, catalog);
         co_return locator;
     } catch (const Error& error) {
-        throw FormatError(Format("The catalog '{0}' is refused: {1}", url, error.what()));
+        throw FormatError(Format("The catalog '{0}' is refused: {1}", OutsideText(url), error.what()));
     }
 }
 

@@ -1,38 +1,44 @@
 #include "Engine/Input/UrlHandler.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Base/RunState.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Render/Display.h"
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace Veltra {
 namespace {
 
 RunState<std::vector<std::string>> recorded;
 
-/// Addresses come from the server, and the system's opener would take anything else for an option or a file to run.
-bool isRemoteAddress(std::string_view url)
+/// Addresses come from servers. The system's opener hands any other scheme to whatever program claims it (a file
+/// manager that contacts the host of an `smb:` address, say), and takes what has none for an option or a file to run.
+bool isWebAddress(std::string_view url)
 {
-    constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyz";
-    constexpr std::string_view SchemeCharacters = "abcdefghijklmnopqrstuvwxyz0123456789+-.";
-
     const size_t colon = url.find(':');
     const std::string scheme = Strings::ToLower(url.substr(0, colon));
-    return colon != url.npos && scheme.find_first_of(Letters) == 0 &&
-           scheme.find_first_not_of(SchemeCharacters) == scheme.npos && scheme != "file";
+    if (colon == url.npos || (scheme != "http" && scheme != "https"))
+        return false;
+    const std::string_view rest = url.substr(colon + 1);
+    const bool hasHost =
+        rest.starts_with("//") && rest.size() > 2 && std::string_view("/?#").find(rest[2]) == std::string_view::npos;
+    const auto isControlOrSpace = [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; };
+    return hasHost && std::ranges::none_of(url, isControlOrSpace);
 }
 
 } // namespace
 
 void UrlHandler::Open(const std::string& url)
 {
-    if (!isRemoteAddress(url)) {
-        Log::Warning("[UrlHandler] Refused to open \"" + url + "\"");
+    if (!isWebAddress(url)) {
+        Log::Warning("[UrlHandler] Refused to open \"" + OutsideText(url) + "\"");
     } else if (!Display::HasWindow()) {
         recorded->push_back(url);
-        Log::Info("[UrlHandler] No window, so only recorded: " + url);
+        Log::Info("[UrlHandler] No window, so only recorded: " + OutsideText(url));
     } else if (SDL_OpenURL(url.c_str()) != 0) {
         Log::Warning(std::string("[UrlHandler] Cannot open an address: ") + SDL_GetError());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Errors.h"
+#include "Engine/Base/OutsideText.h"
 
 #include <string>
 #include <string_view>
@@ -20,7 +21,8 @@ public:
 
     FormatError Locate(const std::exception& error) const
     {
-        return FormatError(_text.empty() ? error.what() : _text + ": " + error.what());
+        // The keys of a document are its author's.
+        return FormatError(_text.empty() ? error.what() : OutsideText(_text) + ": " + error.what());
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "Engine/Base/AnyValue.h"
 #include "Engine/Base/ColorText.h"
 #include "Engine/Base/DateTime.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Base/TypeName.h"
 #include "Engine/Json/Json.h"
@@ -122,7 +123,7 @@ private:
         const auto named = std::ranges::find(known, json.AsText(), &Enumerator::Name);
         if (named == known.end())
             throw FormatError(TypeName(*target.Type->Id) + " has no " +
-                              (_options.Strict ? "value \"" + json.AsText() + "\"" : "such value"));
+                              (_options.Strict ? "value \"" + OutsideText(json.AsText()) + "\"" : "such value"));
         target.Type->WriteInteger(target.Value, named->Value);
     }
 

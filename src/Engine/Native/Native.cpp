@@ -3,6 +3,7 @@
 #include "Engine/Async/Threads.h"
 #include "Engine/Base/Format.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Base/RunState.h"
 #include "Engine/Scene/Scene.h"
 
@@ -25,7 +26,8 @@ void deliver(const std::string& objectName, const std::string& method, const std
         for (INativeMessageReceiver* receiver : object->GetComponents<INativeMessageReceiver>())
             isTaken |= receiver->OnNativeMessage(method, text);
     if (!isTaken)
-        Log::Warning(Format("[Native] Nobody takes the message {0} to {1}", method, objectName));
+        Log::Warning(
+            Format("[Native] Nobody takes the message {0} to {1}", OutsideText(method), OutsideText(objectName)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Engine/Net/Transfer.h"
 
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Base/Strings.h"
 
 #include <curl/curl.h>
@@ -212,7 +213,7 @@ bool Transfer::EndExchange(int verdict)
     if (verdict != CURLE_OK) {
         const bool hasDetail = _libraryError.front() != '\0';
         end(WebOutcome::ConnectionError,
-            hasDetail ? _libraryError.c_str() : curl_easy_strerror(static_cast<CURLcode>(verdict)));
+            hasDetail ? OutsideText(_libraryError.c_str()) : curl_easy_strerror(static_cast<CURLcode>(verdict)));
         return false;
     }
 

@@ -20,7 +20,8 @@ struct WebResponse {
     WebOutcome Outcome = WebOutcome::InProgress;
     /// The HTTP status of the last answer, or 0 when none arrived.
     int64_t StatusCode = 0;
-    /// Empty on success. Never quotes the URL's query or the body, so it is safe to log.
+    /// Empty on success. Never quotes the URL's query or the body, and what it quotes from outside, the host's name in
+    /// the network library's words, is marked as such, so it is safe to log.
     std::string ErrorText;
     /// The body, unless a sink took it.
     std::string Body;

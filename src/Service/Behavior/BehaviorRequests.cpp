@@ -2,6 +2,7 @@
 
 #include "Core/Extension/DictionaryExtension.h"
 #include "Core/Logger/VLogger.h"
+#include "Engine/Base/OutsideText.h"
 
 namespace Veltra::Service {
 
@@ -18,7 +19,8 @@ Core::HttpParameters BaseBehaviorRequestProtocol::ToQueryParameters() const
         {"behavior_data", Param.behavior_data},
         {"user_level", Param.user_level == 0 ? 1 : Param.user_level},
     };
-    VLOG_INFO("BaseBehaviorRequestProtocol ToQueryParameters = " + Core::DictionaryExtension::ToJson(map));
+    // The values come from the sign-in answer and from the queue kept in the data folder.
+    VLOG_INFO("BaseBehaviorRequestProtocol ToQueryParameters = " + OutsideText(Core::DictionaryExtension::ToJson(map)));
     return map;
 }
 

@@ -5,6 +5,7 @@
 #include "Core/LocalStorage/LocalStorageSystem.h"
 #include "Core/Logger/VLogger.h"
 #include "Engine/Base/Base64.h"
+#include "Engine/Base/OutsideText.h"
 #include "Service/Statistics/StatisticsDeviceInfo.h"
 
 namespace Veltra::Service {
@@ -75,7 +76,8 @@ void BehaviorService::Flush(Action<> success, HttpFailure failure)
         success.CallIfSet();
     };
     const auto onFailed = [this, failure](int64_t code, const std::string& message) {
-        VLOG_RED(Format("[BehaviorService] Flush failed code={0}, msg={1}, restored={2}", code, message, _batchSize));
+        VLOG_RED(Format("[BehaviorService] Flush failed code={0}, msg={1}, restored={2}", code, OutsideText(message),
+                        _batchSize));
         _batchSize = 0;
         failure.CallIfSet(code, message);
     };

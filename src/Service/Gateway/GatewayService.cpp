@@ -2,6 +2,7 @@
 
 #include "Core/Http/Facade/HttpFacade.h"
 #include "Core/Logger/VLogger.h"
+#include "Engine/Base/OutsideText.h"
 
 namespace Veltra::Service {
 
@@ -35,7 +36,7 @@ void GatewayService::SendGetAppInfo(GatewayGetAppInfoRequest request, Action<con
     const auto onInfo = [this, success](const GatewayGetAppInfoResponse& info) {
         _isReview = info.in_review;
         _isAppInfoReady = true;
-        VLOG_INFO("GetAppInfo: " + Json::Write(info));
+        VLOG_INFO("GetAppInfo: " + OutsideText(Json::Write(info)));
         success.CallIfSet(info);
     };
     request.SetRequestParam(_param);

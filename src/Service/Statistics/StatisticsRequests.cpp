@@ -2,6 +2,7 @@
 
 #include "Core/Extension/DictionaryExtension.h"
 #include "Core/Logger/VLogger.h"
+#include "Engine/Base/OutsideText.h"
 
 namespace Veltra::Service {
 
@@ -32,7 +33,7 @@ HttpParameters BaseStatisticsRequestProtocol::ToQueryParameters() const
         {"user_invite_uid", Param.user_invite_uid},
         {"weixinadinfo", Param.weixinadinfo},
     };
-    VLOG_INFO("BaseStatRequestProtocol ToQueryParameters = " + DictionaryExtension::ToJson(map));
+    VLOG_INFO("BaseStatRequestProtocol ToQueryParameters = " + OutsideText(DictionaryExtension::ToJson(map)));
     return map;
 }
 

@@ -41,5 +41,24 @@ TEST_F(UpdateTest, WithoutAnAddressAForcedUpdateQuitsAndAnOlderVersionGoesOn)
     EXPECT_THAT(Play(backend, script), AllOf(HasSubstr(Running), Not(HasSubstr(OpenedPage))));
 }
 
+TEST_F(UpdateTest, AForcedUpdateHandsOnlyAWebAddressOn)
+{
+    const struct {
+        std::string url;
+        bool isHandedOn;
+    } cases[] = {
+        {"smb://192.0.2.1/share", false}, {"sftp://192.0.2.1/a", false},         {"ssh://192.0.2.1", false},
+        {"javascript:alert(1)", false},   {"mailto:player@example.test", false}, {"HTTPS://example.test/app", true},
+    };
+    for (const auto& c : cases) {
+        TestBackend backend;
+        backend.AnswerOnce(AppInfoRoute, Envelope(R"({"app_update":{"force":true,"download_url":")" + c.url + "\"}}"));
+        const std::string log = Play(backend, "tap BtnUpdate\nwait-log " + Running);
+        EXPECT_EQ(Strings::Contains(log, OpenedPage + ": " + c.url), c.isHandedOn) << log;
+        EXPECT_EQ(Strings::Contains(log, "[UrlHandler] Refused to open \"" + c.url + "\""), !c.isHandedOn) << log;
+        EXPECT_FALSE(Strings::Contains(log, Running)) << log;
+    }
+}
+
 } // namespace
 } // namespace Veltra

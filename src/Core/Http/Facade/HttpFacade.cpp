@@ -3,6 +3,7 @@
 #include "Core/Http/Facade/SignUtility.h"
 #include "Core/Http/HttpSystem.h"
 #include "Core/Logger/VLogger.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Base/RunState.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Base/Utf.h"
@@ -19,7 +20,7 @@ std::string BuildUrl(const std::string& requestBaseUrl, const std::string& route
         return route;
     const std::string& baseUrl = requestBaseUrl.empty() ? _config->BaseUrl : requestBaseUrl;
     if (baseUrl.empty()) {
-        VLOG_ERROR("BaseUrl is empty for route: " + route);
+        VLOG_ERROR("BaseUrl is empty for route: " + OutsideText(route));
         return route;
     }
     return Format("{0}/{1}", Strings::TrimEnd(baseUrl, "/"), Strings::TrimStart(route, "/"));
@@ -133,7 +134,7 @@ void HttpFacade::handleStringResponse(const std::string& text, const HttpSuccess
     } else if (envelope->IsSuccess()) {
         success.CallIfSet(envelope->Data().value_or(text));
     } else {
-        VLOG_ERROR(Format("错误信息 errorCode={0} errorMsg={1}", codeOf(*envelope), messageOf(*envelope)));
+        VLOG_ERROR(Format("错误信息 errorCode={0} errorMsg={1}", codeOf(*envelope), OutsideText(messageOf(*envelope))));
         failure.CallIfSet(codeOf(*envelope), messageOf(*envelope));
     }
 }

@@ -1,6 +1,7 @@
 #include "Core/UI/Agreement/RemoteImageLoader.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/OutsideText.h"
 #include "Engine/Net/WebRequest.h"
 #include "Engine/Render/ImageFile.h"
 
@@ -37,13 +38,14 @@ Task<std::shared_ptr<Texture>> RemoteImageLoader::DownloadTextureAsync(std::stri
     WebRequest request({.Url = url, .MaxBodyBytes = MaxPictureBytes});
     const WebResponse response = co_await request.Send();
     if (!response.IsSuccess()) {
-        Log::Error("[RemoteImageLoader] 下载图片失败: " + url + ", error: " + response.ErrorText);
+        Log::Error("[RemoteImageLoader] 下载图片失败: " + OutsideText(url) + ", error: " + response.ErrorText);
         co_return nullptr;
     }
     try {
         co_return ImageFile::DecodePngOrJpeg(response.Body, MaxPictureBytes, MaxPicturePixels);
     } catch (const FormatError& error) {
-        Log::Error("[RemoteImageLoader] 解析图片失败: " + url + ", error: " + error.what());
+        // The decoder's words may quote the picture's own bytes.
+        Log::Error("[RemoteImageLoader] 解析图片失败: " + OutsideText(url) + ", error: " + OutsideText(error.what()));
     }
     co_return nullptr;
 }
