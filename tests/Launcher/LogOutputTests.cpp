@@ -30,8 +30,11 @@ std::string RunIn(bool isTerminal, const std::string& launch, const EnvironmentC
     ChildProcess launcher(isTerminal ? std::vector<std::string>{"script", "-qec", launch, "/dev/null"}
                                      : std::vector<std::string>{"sh", "-c", launch + " 2>&1 | cat"},
                           environment);
-    EXPECT_EQ(launcher.WaitForExit(), 0) << launcher.Output();
-    return launcher.Output();
+    const int status = launcher.WaitForExit();
+    const std::string output = launcher.Output();
+    // The end says why; a flood before it would bury that.
+    EXPECT_EQ(status, 0) << output.substr(output.size() - std::min<size_t>(output.size(), 8192));
+    return output;
 }
 
 size_t countOf(const std::string& text, const std::string& part)
@@ -82,7 +85,8 @@ TEST_F(LogOutputTest, WhatAServerSaysNeverActsOnTheTerminalNorStartsALineNorFloo
         backend.AnswerOnce("/api/get-app-info", refusal(flood));
         backend.AnswerOnce("/api/get-app-info", TestReply::Ok(hostileVersion));
         const std::string output = RunIn(isTerminal, launch, backend.Settings());
-
+        // First, so that a flood fails here without being printed whole by the checks below.
+        ASSERT_LT(output.size(), 1024u * 1024);
         EXPECT_THAT(output,
                     testing::AllOf(HasSubstr("msg=\\x1b]0;title\\x07 \\x1b[2K\\r[Info] fake line"),
                                    HasSubstr("catalog: "), HasSubstr("more bytes)"), HasSubstr("[Sample] running"),
@@ -92,7 +96,6 @@ TEST_F(LogOutputTest, WhatAServerSaysNeverActsOnTheTerminalNorStartsALineNorFloo
         EXPECT_EQ(countOf(output, "fake line"), countOf(output, "\\r[Info] fake line"));
         EXPECT_EQ(countOf(output, "forged"), countOf(output, "\\n[Info] === Veltra Log === forged"));
         EXPECT_GE(countOf(output, "forged"), 3u);
-        EXPECT_LT(output.size(), 1024u * 1024);
     }
 }
 
