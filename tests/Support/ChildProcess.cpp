@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -123,8 +124,13 @@ int ChildProcess::WaitForExit()
 
 bool ChildProcess::hasExited()
 {
-    if (int status = 0; !_exitStatus && waitpid(_processId, &status, WNOHANG) == _processId)
+    rusage use{};
+    if (int status = 0; !_exitStatus && wait4(_processId, &status, WNOHANG, &use) == _processId) {
         _exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+        _use = {.CpuSeconds = seconds(use.ru_utime) + seconds(use.ru_stime),
+                .PeakMemoryBytes = static_cast<size_t>(use.ru_maxrss) * 1024};
+    }
     return _exitStatus.has_value();
 }
 

@@ -11,6 +11,14 @@ namespace Veltra {
 /// Changes to the test's own environment; none removes a variable.
 using EnvironmentChanges = std::map<std::string, std::optional<std::string>>;
 
+/// What a program that has ended spent, all its threads together, as the system counts it.
+struct ResourceUse {
+    /// In user and system mode.
+    double CpuSeconds = 0;
+    /// The most of its memory that was resident at any one time.
+    size_t PeakMemoryBytes = 0;
+};
+
 /// A program that a test runs, with its standard output and error captured together. It is ended with this object.
 /// A wait that lasts two minutes throws, quoting the output.
 class ChildProcess {
@@ -35,12 +43,16 @@ public:
     /// Its exit status, or 128 plus the signal that killed it.
     int WaitForExit();
 
+    /// Known once it has ended.
+    const ResourceUse& Use() const { return _use; }
+
 private:
     bool hasExited();
 
     int _outputFile = -1;
     int _processId = 0;
     std::optional<int> _exitStatus;
+    ResourceUse _use;
 };
 
 } // namespace Veltra

@@ -7,6 +7,7 @@ namespace Veltra {
 struct LauncherRun {
     int ExitStatus = 0;
     std::string Log;
+    ResourceUse Use;
 };
 
 /// Runs the real launcher headless until its script has ended. The script is written to `folder`, and the data is kept
