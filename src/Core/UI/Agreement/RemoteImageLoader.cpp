@@ -41,7 +41,8 @@ Task<std::shared_ptr<Texture>> RemoteImageLoader::DownloadTextureAsync(std::stri
         co_return nullptr;
     }
     try {
-        co_return ImageFile::DecodePngOrJpeg(response.Body, MaxPictureBytes, MaxPicturePixels);
+        DecodedPicture picture = ImageFile::DecodePngOrJpeg(response.Body, MaxPictureBytes, MaxPicturePixels);
+        co_return std::make_shared<Texture>(picture.Width, picture.Height, std::move(picture.Bytes));
     } catch (const FormatError& error) {
         Log::Error("[RemoteImageLoader] 解析图片失败: " + url + ", error: " + error.what());
     }
