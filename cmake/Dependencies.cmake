@@ -5,8 +5,11 @@ find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
+# The engine decodes PNG and JPEG files with libpng and libjpeg itself, to read the size as its decoder does and to
+# bound the work; SDL2_image draws SVG files and writes PNG and JPEG ones.
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 egl freetype2 openal sndfile libcurl libcrypto libbrotlidec libbrotlienc libutf8proc)
+    sdl2 SDL2_image libpng16 libjpeg glesv2 egl freetype2 openal sndfile libcurl libcrypto libbrotlidec libbrotlienc
+    libutf8proc)
 # Tests feed the system's event queue through it.
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
 # Only Engine verifies signatures; the tests of signatures do the group's arithmetic with it too.

@@ -150,9 +150,9 @@ void format(std::string_view bytes)
 void picture(std::string_view bytes)
 {
     constexpr size_t MaxPixels = 1 << 16;
-    const auto texture = ImageFile::DecodePngOrJpeg(bytes, bytes.size(), MaxPixels);
-    require(texture && static_cast<size_t>(texture->Width()) * texture->Height() <= MaxPixels,
-            "a decoded picture keeps within the cap");
+    const DecodedPicture picture = ImageFile::DecodePngOrJpeg(bytes, bytes.size(), MaxPixels);
+    const size_t pixels = static_cast<size_t>(picture.Width) * static_cast<size_t>(picture.Height);
+    require(pixels <= MaxPixels && picture.Bytes.size() == pixels * 4, "a decoded picture keeps within the cap");
 }
 
 constexpr Target targets[] = {

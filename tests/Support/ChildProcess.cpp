@@ -124,10 +124,12 @@ int ChildProcess::WaitForExit()
 
 bool ChildProcess::hasExited()
 {
-    rusage usage{};
-    if (int status = 0; !_exitStatus && wait4(_processId, &status, WNOHANG, &usage) == _processId) {
+    rusage use{};
+    if (int status = 0; !_exitStatus && wait4(_processId, &status, WNOHANG, &use) == _processId) {
         _exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        _peakMemoryBytes = int64_t{usage.ru_maxrss} * 1024;
+        const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+        _use = {.CpuSeconds = seconds(use.ru_utime) + seconds(use.ru_stime),
+                .PeakMemoryBytes = static_cast<size_t>(use.ru_maxrss) * 1024};
     }
     return _exitStatus.has_value();
 }

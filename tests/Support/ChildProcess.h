@@ -12,6 +12,14 @@ namespace Veltra {
 /// Changes to the test's own environment; none removes a variable.
 using EnvironmentChanges = std::map<std::string, std::optional<std::string>>;
 
+/// What a program that has ended spent, all its threads together, as the system counts it.
+struct ResourceUse {
+    /// In user and system mode.
+    double CpuSeconds = 0;
+    /// The most of its memory that was resident at any one time.
+    size_t PeakMemoryBytes = 0;
+};
+
 /// A program that a test runs, with its standard output and error captured together. It is ended with this object.
 /// A wait that lasts two minutes throws, quoting the output.
 class ChildProcess {
@@ -36,8 +44,8 @@ public:
     /// Its exit status, or 128 plus the signal that killed it.
     int WaitForExit();
 
-    /// The most memory that it held at once, once it has exited: its peak resident set.
-    int64_t PeakMemoryBytes() const { return _peakMemoryBytes; }
+    /// Known once it has ended.
+    const ResourceUse& Use() const { return _use; }
 
 private:
     bool hasExited();
@@ -45,7 +53,7 @@ private:
     int _outputFile = -1;
     int _processId = 0;
     std::optional<int> _exitStatus;
-    int64_t _peakMemoryBytes = 0;
+    ResourceUse _use;
 };
 
 } // namespace Veltra

@@ -17,7 +17,7 @@ LauncherRun RunLauncher(const std::string& folder, const std::string& script, co
 
     ChildProcess launcher(arguments, environment);
     const int exitStatus = launcher.WaitForExit();
-    return {exitStatus, launcher.Output(), launcher.PeakMemoryBytes()};
+    return {exitStatus, launcher.Output(), launcher.Use()};
 }
 
 } // namespace Veltra

@@ -7,8 +7,7 @@ namespace Veltra {
 struct LauncherRun {
     int ExitStatus = 0;
     std::string Log;
-    /// Its peak resident set.
-    int64_t PeakMemoryBytes = 0;
+    ResourceUse Use;
 };
 
 /// Runs the real launcher headless until its script has ended. The script is written to `folder`, and the data is kept

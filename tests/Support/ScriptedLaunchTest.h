@@ -23,14 +23,21 @@ protected:
         return (kept ? kept : TempFolder()) + "/" + name + ".png";
     }
 
-    /// Answers the log. Fails the test unless the launcher quit in good order, with no exception on the way.
+    /// Fails the test unless the launcher quit in good order, with no exception on the way.
+    LauncherRun Launch(const TestBackend& backend, const std::string& script,
+                       const std::vector<std::string>& options = {}) const
+    {
+        LauncherRun run = RunLauncher(TempFolder(), script, options, backend.Settings());
+        EXPECT_EQ(run.ExitStatus, 0) << run.Log;
+        EXPECT_FALSE(Strings::Contains(run.Log, "[Exception]")) << run.Log;
+        return run;
+    }
+
+    /// The log of `Launch`.
     std::string Play(const TestBackend& backend, const std::string& script,
                      const std::vector<std::string>& options = {}) const
     {
-        const LauncherRun run = RunLauncher(TempFolder(), script, options, backend.Settings());
-        EXPECT_EQ(run.ExitStatus, 0) << run.Log;
-        EXPECT_FALSE(Strings::Contains(run.Log, "[Exception]")) << run.Log;
-        return run.Log;
+        return Launch(backend, script, options).Log;
     }
 };
 

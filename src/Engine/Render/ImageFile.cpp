@@ -2,7 +2,9 @@
 
 #include "Engine/Base/Errors.h"
 #include "Engine/Base/Format.h"
-#include "Engine/Render/ImageHeader.h"
+#include "Engine/Render/JpegFile.h"
+#include "Engine/Render/PngFile.h"
+#include "Engine/Render/SvgHeader.h"
 
 #include <SDL_image.h>
 
@@ -12,9 +14,8 @@
 namespace Veltra::ImageFile {
 namespace {
 
-// How every PNG file and every JPEG file begins: the PNG signature, and the JPEG start of image with the next marker.
-constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
-constexpr std::string_view JpegStart = "\xFF\xD8\xFF";
+/// The app's own pictures are bounded by the side of a texture alone.
+constexpr size_t AnyTexturePixels = size_t{Texture::MaxSide} * Texture::MaxSide;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
@@ -32,7 +33,17 @@ uint8_t* rowOf(const SDL_Surface& surface, int32_t y)
     return static_cast<uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(surface.h - 1 - y) * surface.pitch;
 }
 
-Surface decodeSurface(std::string_view bytes, const ImageHeader& header)
+bool isPngOrJpeg(std::string_view bytes)
+{
+    return bytes.starts_with(PngFile::Signature) || bytes.starts_with(JpegFile::Start);
+}
+
+std::shared_ptr<Texture> toTexture(DecodedPicture picture)
+{
+    return std::make_shared<Texture>(picture.Width, picture.Height, std::move(picture.Bytes));
+}
+
+Surface rasterise(std::string_view bytes, const SvgHeader& header)
 {
     const Vector2 pixels = glm::ceil(header.Size * header.Scale);
     if (!(header.Scale > 0) || std::min(pixels.x, pixels.y) < 1 || std::max(pixels.x, pixels.y) > Texture::MaxSide)
@@ -42,9 +53,7 @@ Surface decodeSurface(std::string_view bytes, const ImageHeader& header)
         throw FormatError("the file is too large");
 
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (header.Kind == ImageHeader::FileKind::Svg)
-        return own(IMG_LoadSizedSVG_RW(stream.get(), static_cast<int>(pixels.x), static_cast<int>(pixels.y)));
-    return own(header.Kind == ImageHeader::FileKind::Png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+    return own(IMG_LoadSizedSVG_RW(stream.get(), static_cast<int>(pixels.x), static_cast<int>(pixels.y)));
 }
 
 std::shared_ptr<Texture> toTexture(const Surface& decoded)
@@ -107,26 +116,27 @@ std::shared_ptr<Texture> Decode(std::string_view bytes, std::string_view name)
     }
 }
 
-std::shared_ptr<Texture> DecodePngOrJpeg(std::string_view bytes, size_t maxBytes, size_t maxPixels)
+DecodedPicture DecodePngOrJpeg(std::string_view bytes, size_t maxBytes, size_t maxPixels)
 {
     if (bytes.size() > maxBytes)
         throw FormatError(Format("it is larger than {0} bytes", maxBytes));
-    if (!bytes.starts_with(PngSignature) && !bytes.starts_with(JpegStart))
-        throw FormatError("it is not a PNG or JPEG file");
-    const ImageHeader header = ImageHeader::Read(bytes);
-    // A few bytes can claim a picture that decodes to far more memory than the file takes.
-    if (static_cast<double>(header.Size.x) * header.Size.y > static_cast<double>(maxPixels))
-        throw FormatError(
-            Format("it is {0}x{1} pixels, more than {2} in all", header.Size.x, header.Size.y, maxPixels));
-    return toTexture(decodeSurface(bytes, header));
+    if (bytes.starts_with(PngFile::Signature))
+        return PngFile::Decode(bytes, maxPixels);
+    if (bytes.starts_with(JpegFile::Start))
+        return JpegFile::Decode(bytes, maxPixels);
+    throw FormatError("it is not a PNG or JPEG file");
 }
 
 std::shared_ptr<Sprite> DecodeSprite(std::string_view bytes)
 {
-    const ImageHeader header = ImageHeader::Read(bytes);
+    if (isPngOrJpeg(bytes))
+        return std::make_shared<Sprite>(toTexture(DecodePngOrJpeg(bytes, bytes.size(), AnyTexturePixels)));
+    if (!SvgHeader::IsSvg(bytes))
+        throw FormatError("it is not a PNG, JPEG or SVG file");
+    const SvgHeader header = SvgHeader::Read(bytes);
     const SpriteShape shape{.Border = header.Border * header.Scale,
                             .PixelsPerUnit = SpriteShape::DefaultPixelsPerUnit * header.Scale};
-    return std::make_shared<Sprite>(toTexture(decodeSurface(bytes, header)), shape);
+    return std::make_shared<Sprite>(toTexture(rasterise(bytes, header)), shape);
 }
 
 std::string EncodePng(const Texture& texture)

@@ -7,12 +7,30 @@
 
 namespace Veltra {
 
+namespace {
+
+void checkSides(int32_t width, int32_t height)
+{
+    if (std::min(width, height) < 1 || std::max(width, height) > Texture::MaxSide)
+        throw ArgumentError(
+            Format("A texture cannot be {0}x{1} pixels; a side is 1 to {2}.", width, height, Texture::MaxSide));
+}
+
+} // namespace
+
 Texture::Texture(int32_t width, int32_t height, PixelFormat format) : _width(width), _height(height), _format(format)
 {
-    if (std::min(width, height) < 1 || std::max(width, height) > MaxSide)
-        throw ArgumentError(
-            Veltra::Format("A texture cannot be {0}x{1} pixels; a side is 1 to {2}.", width, height, MaxSide));
+    checkSides(width, height);
     _bytes.resize(offsetOf(0, height));
+}
+
+Texture::Texture(int32_t width, int32_t height, std::vector<uint8_t> bytes)
+    : _width(width), _height(height), _format(PixelFormat::Rgba), _bytes(std::move(bytes))
+{
+    checkSides(width, height);
+    if (_bytes.size() != offsetOf(0, height))
+        throw ArgumentError(
+            Veltra::Format("{0} bytes are no picture of {1}x{2} pixels.", _bytes.size(), width, height));
 }
 
 Color32 Texture::GetPixel(int32_t x, int32_t y) const

@@ -26,6 +26,10 @@ public:
     /// A fully transparent picture. Throws `ArgumentError` unless both sides are within 1..`MaxSide`.
     Texture(int32_t width, int32_t height, PixelFormat format = PixelFormat::Rgba);
 
+    /// An `Rgba` picture that takes over `bytes`, laid out as `Bytes` reads. Throws `ArgumentError` as above, and when
+    /// there are not four bytes for each pixel.
+    Texture(int32_t width, int32_t height, std::vector<uint8_t> bytes);
+
     int32_t Width() const { return _width; }
     int32_t Height() const { return _height; }
     Vector2 Size() const { return Vector2(_width, _height); }

@@ -3,6 +3,8 @@
 #include "Core/UI/Agreement/UI_Agreement.h"
 #include "Core/Window/WindowMgr.h"
 #include "Engine/Render/ImageFile.h"
+#include "Engine/Render/JpegFile.h"
+#include "Support/HandMadePictures.h"
 #include "Support/Pointer.h"
 #include "Support/TestServer.h"
 #include "Support/WindowSceneTest.h"
@@ -84,9 +86,16 @@ TEST_F(Agreements, OnlyAPngOrJpegWithinTheCapIsDecoded)
         return Await(RemoteImageLoader::I().LoadTextureAsync(cdn.Url(path)));
     };
     const std::string png = ImageFile::EncodePng(Texture(30, 8));
+    const std::string jpeg = ImageFile::EncodeJpeg(Texture(8, 8));
     // Padded after its end, where the decoder does not read, so that only its size is wrong.
-    std::string large = ImageFile::EncodeJpeg(Texture(8, 8));
+    std::string large = jpeg;
     large.resize(50 << 20);
+    std::string damagedData = HandMadePictures::PngChunkData(png, "IDAT");
+    damagedData[0] ^= 0x0F;
+    std::string chunkPastTheEnd = png;
+    chunkPastTheEnd.replace(chunkPastTheEnd.find("IDAT") - 4, 4, "\0\x01\0\0", 4);
+    const std::string oneByOne =
+        std::string("\0\0\0\1\0\0\0\1", 8) + HandMadePictures::PngChunkData(png, "IHDR").substr(8);
 
     const struct {
         const char* name;
@@ -101,6 +110,15 @@ TEST_F(Agreements, OnlyAPngOrJpegWithinTheCapIsDecoded)
         {"50 MiB", large, "下载图片失败"},
         {"one byte over the cap", large.substr(0, RemoteImageLoader::MaxPictureBytes + 1), "下载图片失败"},
         {"a pixel over the cap", ImageFile::EncodePng(Texture(4097, 4096)), "解析图片失败"},
+        {"a JPEG without its end marker", jpeg.substr(0, jpeg.size() - 2), "解析图片失败"},
+        {"a restart marker before the frame header", HandMadePictures::JpegWithDecoyFrame(4097, 4096), "解析图片失败"},
+        {"a frame header after the end", std::string(jpeg).insert(2, "\xFF\xD9"), "解析图片失败"},
+        {"more scans than the bound", HandMadePictures::PlainProgressiveJpeg(8, 8, JpegFile::MaxScans), "解析图片失败"},
+        {"a PNG whose compressed data is damaged", HandMadePictures::WithPngChunk(png, "IDAT", damagedData),
+         "解析图片失败"},
+        {"a PNG chunk that runs past the end", chunkPastTheEnd, "解析图片失败"},
+        {"a PNG whose header is smaller than its data", HandMadePictures::WithPngChunk(png, "IHDR", oneByOne),
+         "解析图片失败"},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
@@ -112,6 +130,9 @@ TEST_F(Agreements, OnlyAPngOrJpegWithinTheCapIsDecoded)
 
     EXPECT_EQ(load("/a/good.png", png)->Width(), 30);
     EXPECT_EQ(load("/a/at-the-cap.jpg", large.substr(0, RemoteImageLoader::MaxPictureBytes))->Width(), 8);
+    // One scan of the first coefficients and the rest of the others.
+    const std::string scansAtTheBound = HandMadePictures::PlainProgressiveJpeg(8, 8, JpegFile::MaxScans - 1);
+    EXPECT_EQ(load("/a/scans-at-the-bound.jpg", scansAtTheBound)->Width(), 8);
 }
 
 TEST_F(Agreements, AWebAgreementNeedsTheOpener)

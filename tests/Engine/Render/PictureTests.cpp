@@ -2,6 +2,7 @@
 #include "Engine/Render/ImageFile.h"
 #include "Engine/Render/SpriteAtlas.h"
 #include "Support/EngineTest.h"
+#include "Support/HandMadePictures.h"
 #include "Support/Screenshot.h"
 
 #include <gmock/gmock.h>
@@ -33,6 +34,20 @@ TEST_F(PictureTest, PngKeepsEveryPixelAndJpegTheColours)
     EXPECT_GT(jpeg->GetPixel(3, 3).r, 245);
     EXPECT_GT(jpeg->GetPixel(3, 28).b, 245);
     EXPECT_EQ(jpeg->GetPixel(3, 28).a, 255);
+}
+
+TEST_F(PictureTest, GreyAndFourColourJpegComeOutAsOpaqueRgb)
+{
+    // Each component at the middle of its range. Read as the inverted CMYK of four-colour files, that is half of half.
+    const struct {
+        int32_t components;
+        uint8_t level;
+    } cases[] = {{1, 128}, {4, 64}};
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            ImageFile::Decode(HandMadePictures::PlainProgressiveJpeg(8, 8, 0, c.components), "plain")->GetPixel(3, 3),
+            (Color32{c.level, c.level, c.level, 255}))
+            << c.components;
 }
 
 TEST_F(PictureTest, SamplesBetweenPixelsAndCropsInsideOnly)
@@ -69,6 +84,9 @@ TEST_F(PictureTest, DamagedOrOversizedFileIsAnErrorThatNamesIt)
 {
     const std::string png = ImageFile::EncodePng(makeFlag());
     const std::string jpeg = ImageFile::EncodeJpeg(makeFlag());
+    // One pixel wider than a texture can be, under a checksum that fits, so that only the size is wrong.
+    const std::string tooWide = HandMadePictures::WithPngChunk(
+        png, "IHDR", std::string("\0\0\x20\x01", 4) + HandMadePictures::PngChunkData(png, "IHDR").substr(4));
     const struct {
         std::string bytes;
         const char* complaint;
@@ -77,7 +95,7 @@ TEST_F(PictureTest, DamagedOrOversizedFileIsAnErrorThatNamesIt)
         {"<html>404</html>", "not a PNG"},
         {png.substr(0, 12), "cut short"},
         {png.substr(0, png.size() / 2), "cut short"},
-        {std::string(png).replace(16, 2, "\x01\x01"), "a side must be"},
+        {tooWide, "a side must be"},
         // A private chunk in front, whose bytes read as a size of 1x1.
         {std::string(png).insert(8, "\0\0\0\x08prVt\0\0\0\1\0\0\0\1\0\0\0\0", 20), "header"},
         {jpeg.substr(0, 40), "cut short"},

@@ -116,7 +116,7 @@ TEST_F(DataFolderTest, APipeADeviceOrAHugeFileInPlaceOfADataFileIsDamageThatCost
             kind.plant(path);
             LauncherRun run;
             EXPECT_LT(timed(run), 2 * usualTime + std::chrono::seconds(30));
-            EXPECT_LT(run.PeakMemoryBytes, usual.PeakMemoryBytes + (int64_t{16} << 20));
+            EXPECT_LT(run.Use.PeakMemoryBytes, usual.Use.PeakMemoryBytes + (size_t{16} << 20));
             EXPECT_THAT(run.Log, HasSubstr(file.damageLine));
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << "it is written anew";
         }

@@ -1,5 +1,6 @@
 #include "Core/UI/Agreement/RemoteImageLoader.h"
 
+#include "Engine/Async/Threads.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Base/OutsideText.h"
 #include "Engine/Net/WebRequest.h"
@@ -36,13 +37,18 @@ Task<std::shared_ptr<Texture>> RemoteImageLoader::DownloadTextureAsync(std::stri
 {
     // The request ends as soon as the body outgrows the cap, so a huge file is never held whole.
     WebRequest request({.Url = url, .MaxBodyBytes = MaxPictureBytes});
-    const WebResponse response = co_await request.Send();
+    WebResponse response = co_await request.Send();
     if (!response.IsSuccess()) {
         Log::Error("[RemoteImageLoader] 下载图片失败: " + OutsideText(url) + ", error: " + response.ErrorText);
         co_return nullptr;
     }
+    // Even within the caps a page may take the decoder a good part of a second, in which the frames go on.
+    const auto decoding = RunInBackground([body = std::move(response.Body)] {
+        return ImageFile::DecodePngOrJpeg(body, MaxPictureBytes, MaxPicturePixels);
+    });
     try {
-        co_return ImageFile::DecodePngOrJpeg(response.Body, MaxPictureBytes, MaxPicturePixels);
+        DecodedPicture picture = co_await decoding;
+        co_return std::make_shared<Texture>(picture.Width, picture.Height, std::move(picture.Bytes));
     } catch (const FormatError& error) {
         // The decoder's words may quote the picture's own bytes.
         Log::Error("[RemoteImageLoader] 解析图片失败: " + OutsideText(url) + ", error: " + OutsideText(error.what()));

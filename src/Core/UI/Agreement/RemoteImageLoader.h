@@ -11,7 +11,7 @@ namespace Veltra::Core {
 /// Downloads pictures, each once for as long as it stays cached. A failure is logged, answered as null and not cached.
 ///
 /// The pictures are web content, which no signature covers: only a PNG or a JPEG of at most `MaxPictureBytes` and
-/// `MaxPicturePixels` is decoded, and each only by the decoder of its kind.
+/// `MaxPicturePixels` is decoded, as `ImageFile::DecodePngOrJpeg` says, and on a worker thread.
 class RemoteImageLoader : public Singleton<RemoteImageLoader> {
 public:
     /// A legal page is text on a plain ground, which packs well: the sample's are about 50 KiB as JPEGs, and a page

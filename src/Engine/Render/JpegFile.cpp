@@ -1,0 +1,122 @@
+#include "Engine/Render/JpegFile.h"
+
+#include "Engine/Base/Errors.h"
+#include "Engine/Base/Format.h"
+
+#include <array>
+#include <csetjmp>
+#include <cstdio>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace Veltra::JpegFile {
+namespace {
+
+/// The decompressor with what its callbacks share with the code that called it. They run inside the library's C
+/// frames, so they neither throw nor allocate, and they end the library's work by a jump.
+struct Decoder {
+    jpeg_decompress_struct Info{};
+    jpeg_error_mgr Errors{};
+    jpeg_progress_mgr Progress{};
+    std::jmp_buf Failed{};
+    std::array<char, JMSG_LENGTH_MAX> Complaint{};
+
+    Decoder()
+    {
+        Info.err = jpeg_std_error(&Errors);
+        Errors.error_exit = [](j_common_ptr info) { decoderOf(info).Fail(); };
+        // Levels of 0 and more only trace what the decoder does.
+        Errors.emit_message = [](j_common_ptr info, int level) {
+            if (level < 0)
+                decoderOf(info).Fail();
+        };
+        // Never to standard error, as the library's own handler would.
+        Errors.output_message = [](j_common_ptr) {};
+        Progress.progress_monitor = [](j_common_ptr info) {
+            if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxScans)
+                decoderOf(info).FailForScans();
+        };
+        Info.client_data = this;
+    }
+    Decoder(const Decoder&) = delete;
+    ~Decoder() { jpeg_destroy_decompress(&Info); }
+
+    static Decoder& decoderOf(j_common_ptr info) { return *static_cast<Decoder*>(info->client_data); }
+
+    /// With the library's message.
+    [[noreturn]] void Fail()
+    {
+        // The decoder would take a file that ends early to end there, and only warn.
+        if (Errors.msg_code == JWRN_JPEG_EOF)
+            std::snprintf(Complaint.data(), Complaint.size(), "the file is cut short");
+        else
+            Errors.format_message(reinterpret_cast<j_common_ptr>(&Info), Complaint.data());
+        std::longjmp(Failed, 1);
+    }
+
+    [[noreturn]] void FailForScans()
+    {
+        std::snprintf(Complaint.data(), Complaint.size(), "it has more than %d scans", MaxScans);
+        std::longjmp(Failed, 1);
+    }
+
+    /// Runs `step`, which calls the library, where an error of the library ends it. That error jumps over the frames
+    /// of the library and of `step` alone, which hold nothing to destroy.
+    template <class Step>
+    bool Survives(Step step)
+    {
+        if (setjmp(Failed))
+            return false;
+        step(&Info);
+        return true;
+    }
+};
+
+/// From the inverted CMYK that the usual encoders of four-colour files write.
+void cmykToRgba(uint8_t* pixel, JDIMENSION width)
+{
+    for (JDIMENSION x = 0; x < width; ++x, pixel += 4) {
+        const unsigned black = pixel[3];
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<uint8_t>(pixel[channel] * black / 255);
+        pixel[3] = 0xFF;
+    }
+}
+
+} // namespace
+
+DecodedPicture Decode(std::string_view bytes, size_t maxPixels)
+{
+    Decoder decoder;
+    if (!decoder.Survives([&](j_decompress_ptr info) {
+            jpeg_create_decompress(info);
+            info->progress = &decoder.Progress;
+            jpeg_mem_src(info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+            jpeg_read_header(info, TRUE);
+        }))
+        throw FormatError(std::string("its header cannot be read: ") + decoder.Complaint.data());
+
+    jpeg_decompress_struct& info = decoder.Info;
+    const bool isFourColour = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    if (!isFourColour && info.jpeg_color_space != JCS_GRAYSCALE && info.jpeg_color_space != JCS_YCbCr &&
+        info.jpeg_color_space != JCS_RGB)
+        throw FormatError(Format("its {0} colour components are of no kind that is shown", info.num_components));
+    DecodedPicture picture(info.image_width, info.image_height, maxPixels);
+    info.out_color_space = isFourColour ? JCS_CMYK : JCS_EXT_RGBA;
+
+    if (!decoder.Survives([&](j_decompress_ptr info) {
+            jpeg_start_decompress(info);
+            while (info->output_scanline < info->output_height) {
+                JSAMPROW row = picture.RowFromTop(static_cast<int32_t>(info->output_scanline));
+                jpeg_read_scanlines(info, &row, 1);
+                if (isFourColour)
+                    cmykToRgba(row, info->output_width);
+            }
+            jpeg_finish_decompress(info);
+        }))
+        throw FormatError(std::string("its pixels cannot be read: ") + decoder.Complaint.data());
+    return picture;
+}
+
+} // namespace Veltra::JpegFile

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// Picture files made byte by byte, as no encoder writes them, for tests of what a decoder must not believe. Each is
+/// small however large the picture that it claims.
+namespace Veltra::HandMadePictures {
+
+/// A chunk of a PNG file: length, type, data and the checksum that fits them.
+std::string PngChunk(std::string_view type, std::string_view data);
+
+/// The data of the file's first chunk of `type`; empty when there is none.
+std::string PngChunkData(std::string_view png, std::string_view type);
+
+/// The file with the data of its first chunk of `type` replaced, under a checksum that fits.
+std::string WithPngChunk(std::string_view png, std::string_view type, std::string_view data);
+
+/// A progressive JPEG with each of its `components` at the middle of its range all over, which is mid grey when there
+/// is one: a scan of the first coefficients, then `acScans` scans of the others of the first component, each of which
+/// says in a few runs that all are zero. 4096 x 4096 with 30,000 such scans takes about 1 MiB.
+std::string PlainProgressiveJpeg(int32_t width, int32_t height, int32_t acScans = 0, int32_t components = 1);
+
+/// A grey JPEG of `width` x `height` behind a restart marker, which has no length and which the decoder skips. A reader
+/// that takes every marker to carry a length reads the next marker's own bytes as one, and lands 65,504 bytes on, on a
+/// frame header of 760 x 800 after the end of the picture. A picture too large to end before that is cut short there.
+std::string JpegWithDecoyFrame(int32_t width, int32_t height);
+
+} // namespace Veltra::HandMadePictures
