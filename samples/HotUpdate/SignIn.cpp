@@ -9,6 +9,7 @@
 #include "Core/Logger/VLogger.h"
 #include "Core/Window/WindowMgr.h"
 #include "Engine/Async/Wait.h"
+#include "Engine/Base/OutsideText.h"
 
 namespace HotUpdate {
 
@@ -58,7 +59,8 @@ Task<> SignInAsync(CancellationToken token)
                              .IssueChannel = ChannelData::GetIssueChannel()});
     LoginResult login;
     while (!(login = co_await WithCancellation(logIn(), token)).IsOk) {
-        VLOG_WARNING(Format("[Sample] cannot sign in: {0} {1}", login.Code, login.Msg));
+        // The message is the gateway's: shown escaped and cut, it cannot forge or flood the log.
+        VLOG_WARNING(Format("[Sample] cannot sign in: {0} {1}", login.Code, OutsideText(login.Msg)));
         co_await WithCancellation(offerRetry(), token);
     }
     AOTEntry::I().SetVersionUI(ToText(login.Value.player_id), Application::Version(), GameVersion);

@@ -74,7 +74,9 @@ TEST_F(LogOutputTest, WhatAServerSaysNeverActsOnTheTerminalNorStartsALineNorFloo
                                        R"("latest_app_version":"0.0.1","latest_patch_version":)" +
                                        JsonValue(hostile).ToJson() + "}}}}";
     const std::string launch = Launch("wait-log AppInfo请求失败\ntap BtnSure\nwait-log AppInfo请求失败\ntap BtnSure\n"
-                                      "tap BtnClose\nwait-log [Sample] running");
+                                      "tap BtnClose\nwait-log [Sample] running\n"
+                                      "wait-log cannot sign in\ntap BtnRetry\nwait-log cannot sign in\ntap BtnRetry\n"
+                                      "wait-log [Sample] signed in");
     // Ours: a colour, and the reset.
     const std::regex ownEscapes("\x1b\\[(38;2;[0-9]+;[0-9]+;[0-9]+|0)m");
 
@@ -84,13 +86,17 @@ TEST_F(LogOutputTest, WhatAServerSaysNeverActsOnTheTerminalNorStartsALineNorFloo
         backend.AnswerOnce("/api/get-app-info", refusal(hostile));
         backend.AnswerOnce("/api/get-app-info", refusal(flood));
         backend.AnswerOnce("/api/get-app-info", TestReply::Ok(hostileVersion));
+        // The game's own code hears the sign-in's refusals too.
+        backend.AnswerOnce("/api/sdk-login", refusal(hostile));
+        backend.AnswerOnce("/api/sdk-login", refusal(flood));
         const std::string output = RunIn(isTerminal, launch, backend.Settings());
         // First, so that a flood fails here without being printed whole by the checks below.
         ASSERT_LT(output.size(), 1024u * 1024);
         EXPECT_THAT(output,
                     testing::AllOf(HasSubstr("msg=\\x1b]0;title\\x07 \\x1b[2K\\r[Info] fake line"),
-                                   HasSubstr("catalog: "), HasSubstr("more bytes)"), HasSubstr("[Sample] running"),
-                                   Not(HasSubstr("38;2;0;0;0")), Not(HasSubstr("\x07")), Not(HasSubstr("\xc2\x9b"))));
+                                   HasSubstr("catalog: "), HasSubstr("more bytes)"), HasSubstr("[Sample] signed in"),
+                                   HasSubstr("cannot sign in: 5 \\x1b]0;title\\x07"), Not(HasSubstr("38;2;0;0;0")),
+                                   Not(HasSubstr("\x07")), Not(HasSubstr("\xc2\x9b"))));
         EXPECT_THAT(std::regex_replace(output, ownEscapes, ""), Not(HasSubstr("\x1b")));
         // Only a raw line break or carriage return could put the server's words at the start of a line.
         EXPECT_EQ(countOf(output, "fake line"), countOf(output, "\\r[Info] fake line"));
