@@ -115,28 +115,18 @@ std::string huffmanTable(uint32_t classAndId, int length, std::string_view symbo
     return jpegSegment(0xC4, bytesOf({classAndId}) + counts + std::string(symbols));
 }
 
-} // namespace
+/// Which bits of the coefficients a scan sends: a first scan has no high bit, a refining one the bit that the last scan
+/// of those coefficients ended at.
+struct ScanBits {
+    int32_t High = 0;
+    int32_t Low = 0;
+};
 
-std::string PngChunk(std::string_view type, std::string_view data)
-{
-    const std::string typed = std::string(type) + std::string(data);
-    return bigEndian(static_cast<uint32_t>(data.size()), 4) + typed + bigEndian(crcOf(typed), 4);
-}
-
-std::string PngChunkData(std::string_view png, std::string_view type)
-{
-    const PngChunkPlace chunk = findPngChunk(png, type);
-    return chunk.At == std::string_view::npos ? std::string() : std::string(png.substr(chunk.At + 8, chunk.Length));
-}
-
-std::string WithPngChunk(std::string_view png, std::string_view type, std::string_view data)
-{
-    const PngChunkPlace chunk = findPngChunk(png, type);
-    return std::string(png.substr(0, chunk.At)) + PngChunk(type, data) +
-           std::string(png.substr(chunk.At + 12 + chunk.Length));
-}
-
-std::string PlainProgressiveJpeg(int32_t width, int32_t height, int32_t acScans, int32_t components)
+/// Each of `components` at the middle of its range all over: a scan of the first coefficients, then `acScans` scans of
+/// the others of the first component, with the bits that `bitsOf(scan)` gives, each of which says in a few runs that
+/// all are zero (or, refining, that none changes).
+template <class BitsOf>
+std::string progressiveJpeg(int32_t width, int32_t height, int32_t components, int32_t acScans, BitsOf bitsOf)
 {
     const uint32_t blocks = static_cast<uint32_t>((width + 7) / 8) * static_cast<uint32_t>((height + 7) / 8);
     std::string file =
@@ -166,10 +156,48 @@ std::string PlainProgressiveJpeg(int32_t width, int32_t height, int32_t acScans,
         others.Put(run - (1u << r), r);
         left -= run;
     }
-    const std::string otherScan = jpegSegment(0xDA, bytesOf({1, 1, 0x00, 1, 63, 0})) + others.Take();
-    for (int32_t scan = 0; scan < acScans; ++scan)
-        file += otherScan;
+    const std::string otherData = others.Take();
+    for (int32_t scan = 0; scan < acScans; ++scan) {
+        const ScanBits bits = bitsOf(scan);
+        file += jpegSegment(0xDA, bytesOf({1, 1, 0x00, 1, 63, static_cast<uint32_t>(bits.High << 4 | bits.Low)})) +
+                otherData;
+    }
     return file + std::string(JpegEnd);
+}
+
+} // namespace
+
+std::string PngChunk(std::string_view type, std::string_view data)
+{
+    const std::string typed = std::string(type) + std::string(data);
+    return bigEndian(static_cast<uint32_t>(data.size()), 4) + typed + bigEndian(crcOf(typed), 4);
+}
+
+std::string PngChunkData(std::string_view png, std::string_view type)
+{
+    const PngChunkPlace chunk = findPngChunk(png, type);
+    return chunk.At == std::string_view::npos ? std::string() : std::string(png.substr(chunk.At + 8, chunk.Length));
+}
+
+std::string WithPngChunk(std::string_view png, std::string_view type, std::string_view data)
+{
+    const PngChunkPlace chunk = findPngChunk(png, type);
+    return std::string(png.substr(0, chunk.At)) + PngChunk(type, data) +
+           std::string(png.substr(chunk.At + 12 + chunk.Length));
+}
+
+std::string PlainProgressiveJpeg(int32_t width, int32_t height, int32_t acScans, int32_t components)
+{
+    return progressiveJpeg(width, height, components, acScans, [](int32_t) { return ScanBits{}; });
+}
+
+std::string RefinedProgressiveJpeg(int32_t width, int32_t height, int32_t refinements)
+{
+    // Sent thirteen bits short, the coarsest that the format allows, then refined a bit a scan; and over again.
+    return progressiveJpeg(width, height, 1, refinements + (refinements + 12) / 13, [](int32_t scan) {
+        const int32_t step = scan % 14;
+        return step == 0 ? ScanBits{.Low = 13} : ScanBits{.High = 14 - step, .Low = 13 - step};
+    });
 }
 
 std::string JpegWithDecoyFrame(int32_t width, int32_t height)

@@ -22,6 +22,11 @@ std::string WithPngChunk(std::string_view png, std::string_view type, std::strin
 /// says in a few runs that all are zero. 4096 x 4096 with 30,000 such scans takes about 1 MiB.
 std::string PlainProgressiveJpeg(int32_t width, int32_t height, int32_t acScans = 0, int32_t components = 1);
 
+/// The same grey picture with the other coefficients sent coarsely and refined a bit a scan, down to the last bit and
+/// then over again from the coarsest: `refinements` refining scans in all. Each such scan says in a few runs that no
+/// coefficient changes, and yet makes the decoder look at every coefficient of every block.
+std::string RefinedProgressiveJpeg(int32_t width, int32_t height, int32_t refinements);
+
 /// A grey JPEG of `width` x `height` behind a restart marker, which has no length and which the decoder skips. A reader
 /// that takes every marker to carry a length reads the next marker's own bytes as one, and lands 65,504 bytes on, on a
 /// frame header of 760 x 800 after the end of the picture. A picture too large to end before that is cut short there.

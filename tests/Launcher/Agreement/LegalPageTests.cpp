@@ -118,5 +118,23 @@ TEST_F(LegalPageTest, APageOfEndlessScansIsRefusedCheaplyWhileTheFramesGoOn)
     EXPECT_LT(run.Use.CpuSeconds, 5);
 }
 
+TEST_F(LegalPageTest, APageThatCostsFarMoreThanItsPixelsIsRefusedCheaply)
+{
+    // As many refinements as the bound on scans leaves room for: 43 KiB that would have held a worker for 5 s, and been
+    // shown.
+    const int32_t refinements = (JpegFile::MaxScans - 2) / 14 * 13;
+    TestBackend backend;
+    backend.Answer(UserPages + "0.jpg",
+                   TestReply::Ok(HandMadePictures::RefinedProgressiveJpeg(4096, 4096, refinements)));
+
+    const LauncherRun run =
+        Launch(backend, UntilSignedIn + ToTheUserAgreement + "wait-log 解析图片失败\n", {"--screen", "720x1280"});
+
+    EXPECT_THAT(refusalsIn(run.Log),
+                ElementsAre(AllOf(HasSubstr(backend.Url(UserPages + "0.jpg")),
+                                  HasSubstr(Format("more than {0} times", JpegFile::MaxRefinements)))));
+    EXPECT_LT(run.Use.CpuSeconds, 5);
+}
+
 } // namespace
 } // namespace Veltra
