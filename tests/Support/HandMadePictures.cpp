@@ -1,5 +1,7 @@
 #include "Support/HandMadePictures.h"
 
+#include "Engine/Render/PngFile.h"
+
 #include <algorithm>
 #include <bit>
 #include <initializer_list>
@@ -57,6 +59,46 @@ PngChunkPlace findPngChunk(std::string_view png, std::string_view type)
             return {at, bigEndianAt(png, at)};
     return {};
 }
+
+/// Compressed bits, which fill each byte from its lowest bit up.
+class DeflateWriter {
+public:
+    void Put(uint32_t value, int count)
+    {
+        for (int bit = 0; bit < count; ++bit)
+            put(value >> bit & 1);
+    }
+
+    /// A Huffman code goes from its highest bit down.
+    void PutCode(uint32_t code, int length)
+    {
+        for (int bit = length - 1; bit >= 0; --bit)
+            put(code >> bit & 1);
+    }
+
+    /// The last byte filled with zeros.
+    std::string Take()
+    {
+        if (_filled != 0)
+            _bytes += static_cast<char>(_byte);
+        return std::move(_bytes);
+    }
+
+private:
+    void put(uint32_t bit)
+    {
+        _byte = static_cast<uint8_t>(_byte | bit << _filled);
+        if (++_filled == 8) {
+            _bytes += static_cast<char>(_byte);
+            _byte = 0;
+            _filled = 0;
+        }
+    }
+
+    std::string _bytes;
+    uint8_t _byte = 0;
+    int _filled = 0;
+};
 
 std::string jpegSegment(uint32_t marker, std::string_view payload)
 {
@@ -184,6 +226,44 @@ std::string WithPngChunk(std::string_view png, std::string_view type, std::strin
     const PngChunkPlace chunk = findPngChunk(png, type);
     return std::string(png.substr(0, chunk.At)) + PngChunk(type, data) +
            std::string(png.substr(chunk.At + 12 + chunk.Length));
+}
+
+std::string PngThatInflatesOn(size_t length)
+{
+    DeflateWriter deflate;
+    // The last block, and one of codes of its own: 286 lengths of literals and repeats, 1 of distances, and 18 lengths
+    // of the codes that say them.
+    deflate.Put(1, 1);
+    deflate.Put(2, 2);
+    deflate.Put(29, 5);
+    deflate.Put(0, 5);
+    deflate.Put(14, 4);
+    // In their fixed order (16 17 18 0 8 7 9 6 10 5 11 4 12 3 13 2 14 1): "a run of zero lengths" is 0, length 1 is 10
+    // and length 2 is 11.
+    for (const uint32_t codeLength : {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2})
+        deflate.Put(codeLength, 3);
+    // The byte 0 and the end of the block have codes of 2 bits, 10 and 11, and the longest repeat, 258 bytes, the code
+    // 0; the one distance, 1, is 0 as well. Runs of zero lengths are of 11 to 138.
+    const auto zeroLengths = [&](uint32_t count) {
+        deflate.PutCode(0, 1);
+        deflate.Put(count - 11, 7);
+    };
+    deflate.PutCode(0b11, 2);
+    zeroLengths(138);
+    zeroLengths(117);
+    deflate.PutCode(0b11, 2);
+    zeroLengths(28);
+    deflate.PutCode(0b10, 2);
+    deflate.PutCode(0b10, 2);
+    // The row: its filter, none, and its pixel, black. All the zeros after it are repeats of 258 zeros, two to a bit.
+    deflate.PutCode(0b10, 2);
+    deflate.PutCode(0b10, 2);
+
+    std::string data = "\x78\x01" + deflate.Take();
+    data.resize(std::max(length, data.size()), '\0');
+    return std::string(PngFile::Signature) +
+           PngChunk("IHDR", bigEndian(1, 4) + bigEndian(1, 4) + bytesOf({8, 0, 0, 0, 0})) + PngChunk("IDAT", data) +
+           PngChunk("IEND", "");
 }
 
 std::string PlainProgressiveJpeg(int32_t width, int32_t height, int32_t acScans, int32_t components)

@@ -17,6 +17,10 @@ std::string PngChunkData(std::string_view png, std::string_view type);
 /// The file with the data of its first chunk of `type` replaced, under a checksum that fits.
 std::string WithPngChunk(std::string_view png, std::string_view type, std::string_view data);
 
+/// A grey PNG of one pixel whose compressed data goes on past it, to no end: `length` bytes, nearly all of which
+/// inflate to a thousand times as many zeros.
+std::string PngThatInflatesOn(size_t length);
+
 /// A progressive JPEG with each of its `components` at the middle of its range all over, which is mid grey when there
 /// is one: a scan of the first coefficients, then `acScans` scans of the others of the first component, each of which
 /// says in a few runs that all are zero. 4096 x 4096 with 30,000 such scans takes about 1 MiB.

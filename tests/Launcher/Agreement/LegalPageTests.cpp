@@ -118,7 +118,7 @@ TEST_F(LegalPageTest, APageOfEndlessScansIsRefusedCheaplyWhileTheFramesGoOn)
     EXPECT_LT(run.Use.CpuSeconds, 5);
 }
 
-TEST_F(LegalPageTest, APageThatCostsFarMoreThanItsPixelsIsRefusedCheaply)
+TEST_F(LegalPageTest, PagesThatCostFarMoreThanTheirPixelsAreRefusedCheaply)
 {
     // As many refinements as the bound on scans leaves room for: 43 KiB that would have held a worker for 5 s, and been
     // shown.
@@ -126,13 +126,18 @@ TEST_F(LegalPageTest, APageThatCostsFarMoreThanItsPixelsIsRefusedCheaply)
     TestBackend backend;
     backend.Answer(UserPages + "0.jpg",
                    TestReply::Ok(HandMadePictures::RefinedProgressiveJpeg(4096, 4096, refinements)));
+    // Some 4 GiB to inflate after its one pixel, which would have held a worker for 12 s.
+    backend.Answer(UserPages + "1.jpg", TestReply::Ok(HandMadePictures::PngThatInflatesOn(4 << 20)));
 
     const LauncherRun run =
-        Launch(backend, UntilSignedIn + ToTheUserAgreement + "wait-log 解析图片失败\n", {"--screen", "720x1280"});
+        Launch(backend, UntilSignedIn + ToTheUserAgreement + "wait-log 解析图片失败\nwait-log 解析图片失败\n",
+               {"--screen", "720x1280"});
 
     EXPECT_THAT(refusalsIn(run.Log),
-                ElementsAre(AllOf(HasSubstr(backend.Url(UserPages + "0.jpg")),
-                                  HasSubstr(Format("more than {0} times", JpegFile::MaxRefinements)))));
+                UnorderedElementsAre(AllOf(HasSubstr(backend.Url(UserPages + "0.jpg")),
+                                           HasSubstr(Format("more than {0} times", JpegFile::MaxRefinements))),
+                                     AllOf(HasSubstr(backend.Url(UserPages + "1.jpg")),
+                                           HasSubstr("its compressed data goes on past its pixels"))));
     EXPECT_LT(run.Use.CpuSeconds, 5);
 }
 
