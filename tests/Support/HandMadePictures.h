@@ -17,10 +17,19 @@ std::string PngChunkData(std::string_view png, std::string_view type);
 /// The file with the data of its first chunk of `type` replaced, under a checksum that fits.
 std::string WithPngChunk(std::string_view png, std::string_view type, std::string_view data);
 
+/// A grey PNG of one pixel whose compressed data goes on past it, to no end: `length` bytes, nearly all of which
+/// inflate to a thousand times as many zeros.
+std::string PngThatInflatesOn(size_t length);
+
 /// A progressive JPEG with each of its `components` at the middle of its range all over, which is mid grey when there
 /// is one: a scan of the first coefficients, then `acScans` scans of the others of the first component, each of which
 /// says in a few runs that all are zero. 4096 x 4096 with 30,000 such scans takes about 1 MiB.
 std::string PlainProgressiveJpeg(int32_t width, int32_t height, int32_t acScans = 0, int32_t components = 1);
+
+/// The same grey picture with the other coefficients sent coarsely and refined a bit a scan, down to the last bit and
+/// then over again from the coarsest: `refinements` refining scans in all. Each such scan says in a few runs that no
+/// coefficient changes, and yet makes the decoder look at every coefficient of every block.
+std::string RefinedProgressiveJpeg(int32_t width, int32_t height, int32_t refinements);
 
 /// A grey JPEG of `width` x `height` behind a restart marker, which has no length and which the decoder skips. A reader
 /// that takes every marker to carry a length reads the next marker's own bytes as one, and lands 65,504 bytes on, on a

@@ -14,7 +14,8 @@ namespace Veltra::ImageFile {
 std::shared_ptr<Texture> Decode(std::string_view bytes, std::string_view name);
 
 /// Reads a picture from outside the app's content, which nothing has vouched for: only a PNG or a JPEG, of at most
-/// `maxBytes` and of at most `maxPixels` as the decoder reads its header, and of at most `JpegFile::MaxScans` scans.
+/// `maxBytes` and of at most `maxPixels` as the decoder reads its header, and within the bounds on the work of a
+/// progressive JPEG (`JpegFile::MaxScans`, `JpegFile::MaxRefinements`).
 /// Throws `FormatError` for anything else, and leaves it to the caller to name the file. Any thread may call it; the
 /// texture is made of the result on the main thread.
 DecodedPicture DecodePngOrJpeg(std::string_view bytes, size_t maxBytes, size_t maxPixels);

@@ -3,6 +3,7 @@
 #include "Engine/Base/Errors.h"
 #include "Engine/Base/Format.h"
 
+#include <algorithm>
 #include <array>
 #include <csetjmp>
 #include <cstdio>
@@ -21,6 +22,9 @@ struct Decoder {
     jpeg_progress_mgr Progress{};
     std::jmp_buf Failed{};
     std::array<char, JMSG_LENGTH_MAX> Complaint{};
+    /// The last scan looked at, and for each component how many scans have refined each of its coefficients.
+    int LastScan = 0;
+    std::array<std::array<uint8_t, DCTSIZE2>, MAX_COMPONENTS> Refinements{};
 
     Decoder()
     {
@@ -33,10 +37,7 @@ struct Decoder {
         };
         // Never to standard error, as the library's own handler would.
         Errors.output_message = [](j_common_ptr) {};
-        Progress.progress_monitor = [](j_common_ptr info) {
-            if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxScans)
-                decoderOf(info).FailForScans();
-        };
+        Progress.progress_monitor = [](j_common_ptr info) { decoderOf(info).LookAtScan(); };
         Info.client_data = this;
     }
     Decoder(const Decoder&) = delete;
@@ -55,9 +56,28 @@ struct Decoder {
         std::longjmp(Failed, 1);
     }
 
-    [[noreturn]] void FailForScans()
+    /// The decoder reports between pieces of its input, and so after the header of each scan and before its data.
+    void LookAtScan()
     {
-        std::snprintf(Complaint.data(), Complaint.size(), "it has more than %d scans", MaxScans);
+        if (Info.input_scan_number == LastScan)
+            return;
+        LastScan = Info.input_scan_number;
+        if (LastScan > MaxScans)
+            FailBeyond("it has more than %d scans", MaxScans);
+        // Only a scan that refines coefficients has a high bit.
+        if (Info.Ah == 0)
+            return;
+        for (int i = 0; i < Info.comps_in_scan; ++i) {
+            auto& refinements = Refinements[static_cast<size_t>(Info.cur_comp_info[i]->component_index)];
+            for (int k = Info.Ss; k <= std::min(Info.Se, DCTSIZE2 - 1); ++k)
+                if (++refinements[static_cast<size_t>(k)] > MaxRefinements)
+                    FailBeyond("it refines a coefficient more than %d times", MaxRefinements);
+        }
+    }
+
+    [[noreturn]] void FailBeyond(const char* complaint, int32_t bound)
+    {
+        std::snprintf(Complaint.data(), Complaint.size(), complaint, bound);
         std::longjmp(Failed, 1);
     }
 

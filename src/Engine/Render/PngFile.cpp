@@ -16,6 +16,9 @@ namespace {
 struct Reading {
     std::string_view Bytes;
     size_t Offset = 0;
+    /// The picture's height while its rows are read, 0 before and after; and how much was read once they were whole.
+    uint32_t Height = 0;
+    size_t ReadPastRows = 0;
     /// The first thing that the library complained of.
     std::array<char, 256> Complaint{};
 
@@ -45,11 +48,27 @@ void onWarning(png_structp png, png_const_charp message)
     readingOf(png).Note(message);
 }
 
+/// Past the last row, compressed data holds no more than its end and its checksum, a few bytes, perhaps in a chunk of
+/// their own. The decoder would read on through whatever else follows in search of that end, inflating each byte to as
+/// many as a thousand: 1 MiB of it took 3 s.
+constexpr size_t MaxReadPastRows = 4096;
+
+/// Whether the decoder has all the rows, of the last of the seven passes when the file interlaces them.
+bool hasAllRows(png_structp png, const Reading& reading)
+{
+    return png_get_current_pass_number(png) >= 7 || png_get_current_row_number(png) >= reading.Height;
+}
+
 void onRead(png_structp png, png_bytep into, size_t length)
 {
     Reading& reading = readingOf(png);
     if (length > reading.Bytes.size() - reading.Offset)
         png_error(png, "the file is cut short");
+    if (reading.Height != 0 && hasAllRows(png, reading)) {
+        reading.ReadPastRows += length;
+        if (reading.ReadPastRows > MaxReadPastRows)
+            png_error(png, "its compressed data goes on past its pixels");
+    }
     std::memcpy(into, reading.Bytes.data() + reading.Offset, length);
     reading.Offset += length;
 }
@@ -123,7 +142,9 @@ DecodedPicture Decode(std::string_view bytes, size_t maxPixels)
         rows.push_back(picture.RowFromTop(y));
     if (!decoder.Survives([&](png_structp png, png_infop info) {
             askForRgba(png, info);
+            reading.Height = height;
             png_read_image(png, rows.data());
+            reading.Height = 0;
             png_read_end(png, nullptr);
         }) ||
         reading.HasComplaint())

@@ -12,7 +12,8 @@ constexpr std::string_view Signature = "\x89PNG\r\n\x1A\n";
 /// Decodes the file whole, through its end chunk, or throws `FormatError` with the reason, the library's own words
 /// included. The size is checked as the decoder reads it from the header (see `DecodedPicture`), before any pixel is
 /// decoded. A warning refuses the file too: the decoder gives them for damage that it would otherwise step over, such
-/// as a checksum that does not match. Any thread may call it, and several at a time.
+/// as a checksum that does not match. So does compressed data that goes on past the last row, once a few KiB of it have
+/// been read, long before it could all be inflated. Any thread may call it, and several at a time.
 DecodedPicture Decode(std::string_view bytes, size_t maxPixels);
 
 } // namespace Veltra::PngFile

@@ -114,6 +114,8 @@ TEST_F(Agreements, OnlyAPngOrJpegWithinTheCapIsDecoded)
         {"a restart marker before the frame header", HandMadePictures::JpegWithDecoyFrame(4097, 4096), "解析图片失败"},
         {"a frame header after the end", std::string(jpeg).insert(2, "\xFF\xD9"), "解析图片失败"},
         {"more scans than the bound", HandMadePictures::PlainProgressiveJpeg(8, 8, JpegFile::MaxScans), "解析图片失败"},
+        {"a coefficient refined once more than it can be",
+         HandMadePictures::RefinedProgressiveJpeg(8, 8, JpegFile::MaxRefinements + 1), "解析图片失败"},
         {"a PNG whose compressed data is damaged", HandMadePictures::WithPngChunk(png, "IDAT", damagedData),
          "解析图片失败"},
         {"a PNG chunk that runs past the end", chunkPastTheEnd, "解析图片失败"},
@@ -133,6 +135,8 @@ TEST_F(Agreements, OnlyAPngOrJpegWithinTheCapIsDecoded)
     // One scan of the first coefficients and the rest of the others.
     const std::string scansAtTheBound = HandMadePictures::PlainProgressiveJpeg(8, 8, JpegFile::MaxScans - 1);
     EXPECT_EQ(load("/a/scans-at-the-bound.jpg", scansAtTheBound)->Width(), 8);
+    const std::string refinedToTheLastBit = HandMadePictures::RefinedProgressiveJpeg(8, 8, JpegFile::MaxRefinements);
+    EXPECT_EQ(load("/a/refined-to-the-last-bit.jpg", refinedToTheLastBit)->Width(), 8);
 }
 
 TEST_F(Agreements, AWebAgreementNeedsTheOpener)

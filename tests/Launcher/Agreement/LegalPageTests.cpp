@@ -118,5 +118,28 @@ TEST_F(LegalPageTest, APageOfEndlessScansIsRefusedCheaplyWhileTheFramesGoOn)
     EXPECT_LT(run.Use.CpuSeconds, 5);
 }
 
+TEST_F(LegalPageTest, PagesThatCostFarMoreThanTheirPixelsAreRefusedCheaply)
+{
+    // As many refinements as the bound on scans leaves room for: 43 KiB that would have held a worker for 5 s, and been
+    // shown.
+    const int32_t refinements = (JpegFile::MaxScans - 2) / 14 * 13;
+    TestBackend backend;
+    backend.Answer(UserPages + "0.jpg",
+                   TestReply::Ok(HandMadePictures::RefinedProgressiveJpeg(4096, 4096, refinements)));
+    // Some 4 GiB to inflate after its one pixel, which would have held a worker for 12 s.
+    backend.Answer(UserPages + "1.jpg", TestReply::Ok(HandMadePictures::PngThatInflatesOn(4 << 20)));
+
+    const LauncherRun run =
+        Launch(backend, UntilSignedIn + ToTheUserAgreement + "wait-log 解析图片失败\nwait-log 解析图片失败\n",
+               {"--screen", "720x1280"});
+
+    EXPECT_THAT(refusalsIn(run.Log),
+                UnorderedElementsAre(AllOf(HasSubstr(backend.Url(UserPages + "0.jpg")),
+                                           HasSubstr(Format("more than {0} times", JpegFile::MaxRefinements))),
+                                     AllOf(HasSubstr(backend.Url(UserPages + "1.jpg")),
+                                           HasSubstr("its compressed data goes on past its pixels"))));
+    EXPECT_LT(run.Use.CpuSeconds, 5);
+}
+
 } // namespace
 } // namespace Veltra
