@@ -12,6 +12,8 @@ pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
     libutf8proc)
 # Tests feed the system's event queue through it.
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
+# Tests write with it the arithmetic coding of JPEG, which nothing else here writes.
+pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
 # Only Engine verifies signatures; the tests of signatures do the group's arithmetic with it too.
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

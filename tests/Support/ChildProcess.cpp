@@ -75,6 +75,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const Envi
         close(_outputFile);
         throw IoError("Cannot start " + arguments[0] + ": " + std::strerror(error));
     }
+    _started = std::chrono::steady_clock::now();
 }
 
 ChildProcess::~ChildProcess()
@@ -129,7 +130,8 @@ bool ChildProcess::hasExited()
         _exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
         _use = {.CpuSeconds = seconds(use.ru_utime) + seconds(use.ru_stime),
-                .PeakMemoryBytes = static_cast<size_t>(use.ru_maxrss) * 1024};
+                .PeakMemoryBytes = static_cast<size_t>(use.ru_maxrss) * 1024,
+                .WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _started).count()};
     }
     return _exitStatus.has_value();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -18,6 +19,8 @@ struct ResourceUse {
     double CpuSeconds = 0;
     /// The most of its memory that was resident at any one time.
     size_t PeakMemoryBytes = 0;
+    /// From its start to its end, as a waiting test sees it: within a few milliseconds.
+    double WallSeconds = 0;
 };
 
 /// A program that a test runs, with its standard output and error captured together. It is ended with this object.
@@ -53,6 +56,7 @@ private:
     int _outputFile = -1;
     int _processId = 0;
     std::optional<int> _exitStatus;
+    std::chrono::steady_clock::time_point _started;
     ResourceUse _use;
 };
 

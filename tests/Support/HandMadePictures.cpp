@@ -3,8 +3,14 @@
 #include "Engine/Render/PngFile.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
+#include <vector>
+
+#include <jpeglib.h>
 
 namespace Veltra::HandMadePictures {
 namespace {
@@ -157,18 +163,20 @@ std::string huffmanTable(uint32_t classAndId, int length, std::string_view symbo
     return jpegSegment(0xC4, bytesOf({classAndId}) + counts + std::string(symbols));
 }
 
-/// Which bits of the coefficients a scan sends: a first scan has no high bit, a refining one the bit that the last scan
-/// of those coefficients ended at.
-struct ScanBits {
+/// A scan of the first coefficients of every component, or one of coefficients `First` to `Last` of the component
+/// `Component` (numbered from 1), with the bits that it sends: a first scan has no high bit, a refining one the bit
+/// that the last scan of those coefficients ended at.
+struct Scan {
+    int32_t Component = 0;
+    int32_t First = 0;
+    int32_t Last = 0;
     int32_t High = 0;
     int32_t Low = 0;
 };
 
-/// Each of `components` at the middle of its range all over: a scan of the first coefficients, then `acScans` scans of
-/// the others of the first component, with the bits that `bitsOf(scan)` gives, each of which says in a few runs that
-/// all are zero (or, refining, that none changes).
-template <class BitsOf>
-std::string progressiveJpeg(int32_t width, int32_t height, int32_t components, int32_t acScans, BitsOf bitsOf)
+/// Each component at the middle of its range all over, in `scans`, each of which says as briefly as the coding lets it
+/// that all coefficients are zero, or that none changes.
+std::string progressiveJpeg(int32_t width, int32_t height, int32_t components, const std::vector<Scan>& scans)
 {
     const uint32_t blocks = static_cast<uint32_t>((width + 7) / 8) * static_cast<uint32_t>((height + 7) / 8);
     std::string file =
@@ -182,14 +190,6 @@ std::string progressiveJpeg(int32_t width, int32_t height, int32_t components, i
         runs += static_cast<char>(r << 4);
     file += huffmanTable(0x10, 4, runs);
 
-    std::string firstScan(1, static_cast<char>(components));
-    for (int32_t component = 1; component <= components; ++component)
-        firstScan += bytesOf({static_cast<uint32_t>(component), 0x00});
-    BitWriter firstCoefficients;
-    for (uint32_t block = 0; block < blocks * static_cast<uint32_t>(components); ++block)
-        firstCoefficients.Put(0, 1);
-    file += jpegSegment(0xDA, firstScan + bytesOf({0, 0, 0})) + firstCoefficients.Take();
-
     BitWriter others;
     for (uint32_t left = blocks; left > 0;) {
         const uint32_t run = std::min<uint32_t>(left, 0x7FFF);
@@ -199,12 +199,83 @@ std::string progressiveJpeg(int32_t width, int32_t height, int32_t components, i
         left -= run;
     }
     const std::string otherData = others.Take();
-    for (int32_t scan = 0; scan < acScans; ++scan) {
-        const ScanBits bits = bitsOf(scan);
-        file += jpegSegment(0xDA, bytesOf({1, 1, 0x00, 1, 63, static_cast<uint32_t>(bits.High << 4 | bits.Low)})) +
-                otherData;
+
+    for (const Scan& scan : scans) {
+        std::string header;
+        if (scan.Component == 0) {
+            header += static_cast<char>(components);
+            for (int32_t component = 1; component <= components; ++component)
+                header += bytesOf({static_cast<uint32_t>(component), 0x00});
+        } else {
+            header += bytesOf({1, static_cast<uint32_t>(scan.Component), 0x00});
+        }
+        header += bytesOf({static_cast<uint32_t>(scan.First), static_cast<uint32_t>(scan.Last),
+                           static_cast<uint32_t>(scan.High << 4 | scan.Low)});
+        file += jpegSegment(0xDA, header);
+        if (scan.First > 0) {
+            file += otherData;
+            continue;
+        }
+        // A difference of none takes its one-bit code, and a refinement its one bit, 0.
+        BitWriter firstCoefficients;
+        const int32_t inScan = scan.Component == 0 ? components : 1;
+        for (uint32_t block = 0; block < blocks * static_cast<uint32_t>(inScan); ++block)
+            firstCoefficients.Put(0, 1);
+        file += firstCoefficients.Take();
     }
     return file + std::string(JpegEnd);
+}
+
+/// The first coefficients of every component, whole.
+constexpr Scan FirstCoefficients{};
+
+/// Of a grey picture, the first `count` of the scans that send each coefficient once and refine it a bit a scan: after
+/// the first coefficients, each of the others by itself, `coarsest` bits short, then refined to the last bit.
+std::vector<Scan> lawfulScans(int32_t count, int32_t coarsest)
+{
+    std::vector<Scan> scans{FirstCoefficients};
+    for (int32_t coefficient = 1; coefficient < 64; ++coefficient) {
+        for (int32_t low = coarsest; low >= 0; --low)
+            scans.push_back({.Component = 1,
+                             .First = coefficient,
+                             .Last = coefficient,
+                             .High = low == coarsest ? 0 : low + 1,
+                             .Low = low});
+    }
+    scans.resize(static_cast<size_t>(std::clamp<int32_t>(count, 1, static_cast<int32_t>(scans.size()))));
+    return scans;
+}
+
+/// A grey picture at the middle of its range, in the scans of `script`, as the library's encoder writes them in
+/// arithmetic coding.
+std::string arithmeticJpeg(int32_t width, int32_t height, const std::vector<jpeg_scan_info>& script)
+{
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors{};
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    unsigned char* written = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&encoder, &written, &length);
+    encoder.image_width = static_cast<JDIMENSION>(width);
+    encoder.image_height = static_cast<JDIMENSION>(height);
+    encoder.input_components = 1;
+    encoder.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&encoder);
+    encoder.arith_code = TRUE;
+    encoder.scan_info = script.data();
+    encoder.num_scans = static_cast<int>(script.size());
+    jpeg_start_compress(&encoder, TRUE);
+    const std::vector<JSAMPLE> grey(static_cast<size_t>(width), 0x80);
+    while (encoder.next_scanline < encoder.image_height) {
+        JSAMPROW row = const_cast<JSAMPLE*>(grey.data());
+        jpeg_write_scanlines(&encoder, &row, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    std::string file(reinterpret_cast<const char*>(written), length);
+    std::free(written);
+    return file;
 }
 
 } // namespace
@@ -268,16 +339,68 @@ std::string PngThatInflatesOn(size_t length)
 
 std::string PlainProgressiveJpeg(int32_t width, int32_t height, int32_t acScans, int32_t components)
 {
-    return progressiveJpeg(width, height, components, acScans, [](int32_t) { return ScanBits{}; });
+    std::vector<Scan> scans{FirstCoefficients};
+    scans.insert(scans.end(), static_cast<size_t>(acScans), Scan{.Component = 1, .First = 1, .Last = 63});
+    return progressiveJpeg(width, height, components, scans);
 }
 
 std::string RefinedProgressiveJpeg(int32_t width, int32_t height, int32_t refinements)
 {
     // Sent thirteen bits short, the coarsest that the format allows, then refined a bit a scan; and over again.
-    return progressiveJpeg(width, height, 1, refinements + (refinements + 12) / 13, [](int32_t scan) {
+    std::vector<Scan> scans{FirstCoefficients};
+    for (int32_t scan = 0; scan < refinements + (refinements + 12) / 13; ++scan) {
         const int32_t step = scan % 14;
-        return step == 0 ? ScanBits{.Low = 13} : ScanBits{.High = 14 - step, .Low = 13 - step};
-    });
+        scans.push_back(step == 0 ? Scan{.Component = 1, .First = 1, .Last = 63, .Low = 13}
+                                  : Scan{.Component = 1, .First = 1, .Last = 63, .High = 14 - step, .Low = 13 - step});
+    }
+    return progressiveJpeg(width, height, 1, scans);
+}
+
+std::string LawfulProgressiveJpeg(int32_t width, int32_t height, int32_t scans)
+{
+    // Thirteen bits short is the coarsest that the format allows.
+    return progressiveJpeg(width, height, 1, lawfulScans(scans, 13));
+}
+
+std::string PlainBaselineJpeg(int32_t width, int32_t height, int32_t components)
+{
+    const uint32_t blocks = static_cast<uint32_t>((width + 7) / 8) * static_cast<uint32_t>((height + 7) / 8);
+    std::string file =
+        "\xFF\xD8" + jpegSegment(0xDB, '\0' + std::string(64, '\1')) + frameHeader(0xC0, width, height, components);
+    // One code, 0, for a first coefficient that differs by none, and one, 0, for the end of a block.
+    file += huffmanTable(0x00, 1, std::string(1, '\0'));
+    file += huffmanTable(0x10, 1, std::string(1, '\0'));
+    std::string header(1, static_cast<char>(components));
+    for (int32_t component = 1; component <= components; ++component)
+        header += bytesOf({static_cast<uint32_t>(component), 0x00});
+    file += jpegSegment(0xDA, header + bytesOf({0, 63, 0}));
+    BitWriter data;
+    for (uint32_t block = 0; block < blocks * static_cast<uint32_t>(components); ++block)
+        data.Put(0, 2);
+    return file + data.Take() + std::string(JpegEnd);
+}
+
+std::string ArithmeticProgressiveJpeg(int32_t width, int32_t height, int32_t acScans)
+{
+    // All the first coefficients, then all the others.
+    const std::string lawful = arithmeticJpeg(width, height, {{1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}});
+    // The scan of the others begins where the conditioning that the encoder writes before each scan does.
+    const size_t second = lawful.find("\xFF\xDA", lawful.find("\xFF\xDA") + 2);
+    const size_t others = lawful.rfind("\xFF\xCC", second);
+    const std::string otherScan = lawful.substr(others, lawful.size() - JpegEnd.size() - others);
+    std::string file = lawful.substr(0, others);
+    for (int32_t scan = 0; scan < acScans; ++scan)
+        file += otherScan;
+    return file + std::string(JpegEnd);
+}
+
+std::string LawfulArithmeticJpeg(int32_t width, int32_t height, int32_t scans)
+{
+    std::vector<jpeg_scan_info> script;
+    // The encoder sends a coefficient of eight-bit samples at most ten bits short.
+    for (const Scan& scan : lawfulScans(scans, 10))
+        script.push_back({1, {0}, scan.First, scan.Last, scan.High, scan.Low});
+    return arithmeticJpeg(width, height, script);
 }
 
 std::string JpegWithDecoyFrame(int32_t width, int32_t height)

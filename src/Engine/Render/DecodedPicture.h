@@ -14,9 +14,13 @@ struct DecodedPicture {
     /// Four bytes a pixel with straight alpha, rows from the bottom up, as `Texture::Bytes` reads.
     std::vector<uint8_t> Bytes;
 
-    /// All transparent. Throws `FormatError`, saying why, unless each side is within 1..`Texture::MaxSide` and the
-    /// pixels are at most `maxPixels`. A decoder asks for it with the size read from the header, before it decodes.
+    /// All transparent. Throws `FormatError`, saying why, unless `CheckSize` takes the size. A decoder asks for it with
+    /// the size read from the header, before it decodes, or checks that size then and asks for the pixels later.
     DecodedPicture(int64_t width, int64_t height, size_t maxPixels);
+
+    /// Throws `FormatError`, saying why, unless each side is within 1..`Texture::MaxSide` and the pixels are at most
+    /// `maxPixels`.
+    static void CheckSize(int64_t width, int64_t height, size_t maxPixels);
     DecodedPicture(DecodedPicture&&) = default;
     DecodedPicture& operator=(DecodedPicture&&) = default;
 

@@ -116,14 +116,16 @@ std::shared_ptr<Texture> Decode(std::string_view bytes, std::string_view name)
     }
 }
 
-DecodedPicture DecodePngOrJpeg(std::string_view bytes, size_t maxBytes, size_t maxPixels)
+DecodedPicture DecodePngOrJpeg(std::string_view bytes, size_t maxBytes, size_t maxPixels,
+                               const CancellationToken& unwanted)
 {
+    unwanted.ThrowIfCancelled();
     if (bytes.size() > maxBytes)
         throw FormatError(Format("it is larger than {0} bytes", maxBytes));
     if (bytes.starts_with(PngFile::Signature))
-        return PngFile::Decode(bytes, maxPixels);
+        return PngFile::Decode(bytes, maxPixels, unwanted);
     if (bytes.starts_with(JpegFile::Start))
-        return JpegFile::Decode(bytes, maxPixels);
+        return JpegFile::Decode(bytes, maxPixels, unwanted);
     throw FormatError("it is not a PNG or JPEG file");
 }
 

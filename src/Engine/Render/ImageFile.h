@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Async/Cancellation.h"
 #include "Engine/Render/DecodedPicture.h"
 #include "Engine/Render/Sprite.h"
 
@@ -14,11 +15,13 @@ namespace Veltra::ImageFile {
 std::shared_ptr<Texture> Decode(std::string_view bytes, std::string_view name);
 
 /// Reads a picture from outside the app's content, which nothing has vouched for: only a PNG or a JPEG, of at most
-/// `maxBytes` and of at most `maxPixels` as the decoder reads its header, and within the bounds on the work of a
-/// progressive JPEG (`JpegFile::MaxScans`, `JpegFile::MaxRefinements`).
-/// Throws `FormatError` for anything else, and leaves it to the caller to name the file. Any thread may call it; the
-/// texture is made of the result on the main thread.
-DecodedPicture DecodePngOrJpeg(std::string_view bytes, size_t maxBytes, size_t maxPixels);
+/// `maxBytes` and of at most `maxPixels` as the decoder reads its header, and within the bounds that the decoders state
+/// on their work and memory (see `JpegFile` and `PngFile`).
+/// Throws `FormatError` for anything else, and leaves it to the caller to name the file; once `unwanted` is cancelled,
+/// the decode stops soon and throws `CancelledError`. Any thread may call it; the texture is made of the result on the
+/// main thread.
+DecodedPicture DecodePngOrJpeg(std::string_view bytes, size_t maxBytes, size_t maxPixels,
+                               const CancellationToken& unwanted = {});
 
 /// Makes a sprite over the whole picture, and leaves it to the caller to name the file in an error. The root element of
 /// an SVG picture may carry `data-border="LEFT BOTTOM RIGHT TOP"`, the slice borders, and `data-scale="N"`, the pixels

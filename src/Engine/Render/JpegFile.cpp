@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <csetjmp>
 #include <cstdio>
 
@@ -22,11 +23,15 @@ struct Decoder {
     jpeg_progress_mgr Progress{};
     std::jmp_buf Failed{};
     std::array<char, JMSG_LENGTH_MAX> Complaint{};
-    /// The last scan looked at, and for each component how many scans have refined each of its coefficients.
+    const CancellationToken& Unwanted;
+    /// Whether the work ended because nobody waits for the picture any more.
+    bool WasUnwanted = false;
+    /// The last scan looked at, and for each component how many scans have sent each of its coefficients: the first
+    /// scan that sends it, then those that refine it.
     int LastScan = 0;
-    std::array<std::array<uint8_t, DCTSIZE2>, MAX_COMPONENTS> Refinements{};
+    std::array<std::array<uint8_t, DCTSIZE2>, MAX_COMPONENTS> Sendings{};
 
-    Decoder()
+    explicit Decoder(const CancellationToken& unwanted) : Unwanted(unwanted)
     {
         Info.err = jpeg_std_error(&Errors);
         Errors.error_exit = [](j_common_ptr info) { decoderOf(info).Fail(); };
@@ -37,7 +42,7 @@ struct Decoder {
         };
         // Never to standard error, as the library's own handler would.
         Errors.output_message = [](j_common_ptr) {};
-        Progress.progress_monitor = [](j_common_ptr info) { decoderOf(info).LookAtScan(); };
+        Progress.progress_monitor = [](j_common_ptr info) { decoderOf(info).LookAtProgress(); };
         Info.client_data = this;
     }
     Decoder(const Decoder&) = delete;
@@ -51,27 +56,39 @@ struct Decoder {
         // The decoder would take a file that ends early to end there, and only warn.
         if (Errors.msg_code == JWRN_JPEG_EOF)
             std::snprintf(Complaint.data(), Complaint.size(), "the file is cut short");
+        // With no file to hold what does not fit in memory, the decoder refuses to go on.
+        else if (Errors.msg_code == JERR_NO_BACKING_STORE)
+            std::snprintf(Complaint.data(), Complaint.size(), "decoding it takes more than %ld MiB",
+                          Info.mem->max_memory_to_use >> 20);
         else
             Errors.format_message(reinterpret_cast<j_common_ptr>(&Info), Complaint.data());
         std::longjmp(Failed, 1);
     }
 
-    /// The decoder reports between pieces of its input, and so after the header of each scan and before its data.
-    void LookAtScan()
+    /// The decoder reports between pieces of its work: after the header of each scan and before its data, after each
+    /// band of its rows, and before each row that it makes.
+    void LookAtProgress()
     {
+        if (Unwanted.IsCancelled()) {
+            WasUnwanted = true;
+            std::longjmp(Failed, 1);
+        }
         if (Info.input_scan_number == LastScan)
             return;
         LastScan = Info.input_scan_number;
         if (LastScan > MaxScans)
             FailBeyond("it has more than %d scans", MaxScans);
-        // Only a scan that refines coefficients has a high bit.
-        if (Info.Ah == 0)
-            return;
         for (int i = 0; i < Info.comps_in_scan; ++i) {
-            auto& refinements = Refinements[static_cast<size_t>(Info.cur_comp_info[i]->component_index)];
-            for (int k = Info.Ss; k <= std::min(Info.Se, DCTSIZE2 - 1); ++k)
-                if (++refinements[static_cast<size_t>(k)] > MaxRefinements)
+            auto& sendings = Sendings[static_cast<size_t>(Info.cur_comp_info[i]->component_index)];
+            for (int k = Info.Ss; k <= std::min(Info.Se, DCTSIZE2 - 1); ++k) {
+                uint8_t& sent = sendings[static_cast<size_t>(k)];
+                // Only a scan that refines coefficients has a high bit.
+                if (Info.Ah == 0 && sent != 0)
+                    FailBeyond("it sends a coefficient again, in scan %d", LastScan);
+                if (sent > MaxRefinements)
                     FailBeyond("it refines a coefficient more than %d times", MaxRefinements);
+                ++sent;
+            }
         }
     }
 
@@ -91,6 +108,14 @@ struct Decoder {
         step(&Info);
         return true;
     }
+
+    /// The reason why a step did not survive.
+    [[noreturn]] void Refuse(const char* what)
+    {
+        if (WasUnwanted)
+            throw CancelledError("Nobody waits for the picture any more.");
+        throw FormatError(std::string(what) + Complaint.data());
+    }
 };
 
 /// From the inverted CMYK that the usual encoders of four-colour files write.
@@ -106,27 +131,34 @@ void cmykToRgba(uint8_t* pixel, JDIMENSION width)
 
 } // namespace
 
-DecodedPicture Decode(std::string_view bytes, size_t maxPixels)
+DecodedPicture Decode(std::string_view bytes, size_t maxPixels, const CancellationToken& unwanted)
 {
-    Decoder decoder;
+    Decoder decoder(unwanted);
     if (!decoder.Survives([&](j_decompress_ptr info) {
             jpeg_create_decompress(info);
+            // Set after the library has read its own setting from the environment, which this overrides.
+            info->mem->max_memory_to_use = static_cast<long>(std::min<size_t>(maxPixels, LONG_MAX / 4) * 4);
             info->progress = &decoder.Progress;
             jpeg_mem_src(info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
             jpeg_read_header(info, TRUE);
         }))
-        throw FormatError(std::string("its header cannot be read: ") + decoder.Complaint.data());
+        decoder.Refuse("its header cannot be read: ");
 
     jpeg_decompress_struct& info = decoder.Info;
+    if (info.arith_code)
+        throw FormatError("it is arithmetic coded, which is not decoded here");
     const bool isFourColour = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     if (!isFourColour && info.jpeg_color_space != JCS_GRAYSCALE && info.jpeg_color_space != JCS_YCbCr &&
         info.jpeg_color_space != JCS_RGB)
         throw FormatError(Format("its {0} colour components are of no kind that is shown", info.num_components));
-    DecodedPicture picture(info.image_width, info.image_height, maxPixels);
+    DecodedPicture::CheckSize(info.image_width, info.image_height, maxPixels);
     info.out_color_space = isFourColour ? JCS_CMYK : JCS_EXT_RGBA;
+    if (!decoder.Survives([](j_decompress_ptr info) { jpeg_start_decompress(info); }))
+        decoder.Refuse("its pixels cannot be read: ");
 
+    // A progressive file has been read whole by now, so that one which is refused never takes the memory of its pixels.
+    DecodedPicture picture(info.output_width, info.output_height, maxPixels);
     if (!decoder.Survives([&](j_decompress_ptr info) {
-            jpeg_start_decompress(info);
             while (info->output_scanline < info->output_height) {
                 JSAMPROW row = picture.RowFromTop(static_cast<int32_t>(info->output_scanline));
                 jpeg_read_scanlines(info, &row, 1);
@@ -135,7 +167,7 @@ DecodedPicture Decode(std::string_view bytes, size_t maxPixels)
             }
             jpeg_finish_decompress(info);
         }))
-        throw FormatError(std::string("its pixels cannot be read: ") + decoder.Complaint.data());
+        decoder.Refuse("its pixels cannot be read: ");
     return picture;
 }
 

@@ -1,33 +1,47 @@
 #pragma once
 
+#include "Engine/Async/Cancellation.h"
 #include "Engine/Render/DecodedPicture.h"
 
 #include <string_view>
 
 /// The JPEG decoder, the only one in the engine.
+///
+/// A picture of a few bytes may claim any amount of work, so the decoder bounds what a file may make it do before it
+/// does it, whatever the file's coding:
+/// - Its pixels, by the size in the header (see `DecodedPicture`).
+/// - Its working memory, to as many bytes as the largest picture that the caller takes, 4 a pixel: 64 MiB for a
+///   picture of 4096 x 4096. A progressive file keeps every coefficient of the whole picture until its last scan, 2
+///   bytes a sample, so at that size a grey picture and one of colour whose two colour components have a quarter of the
+///   samples (as the usual encoders write them) are decoded, and one of three full components or of four colours is
+///   refused before the decoder allocates it.
+/// - Its coding: arithmetic coding, which the usual encoders write only when asked, is refused. It has no runs of empty
+///   blocks, so each scan costs a pass over every block however few bytes it takes.
+/// - Its scans, by `MaxScans`, and what each sends: every coefficient is sent once, by a first scan, and then refined
+/// at
+///   most `MaxRefinements` times. A scan that sends a coefficient again is refused, as one that refines it beyond that
+///   is.
+///
+/// Within these bounds a page of 4096 x 4096 costs at most about a second of CPU however it is coded.
 namespace Veltra::JpegFile {
 
 /// The start of image, and the first byte of the marker that follows it.
 constexpr std::string_view Start = "\xFF\xD8\xFF";
 
-/// A progressive file refines the picture scan by scan, and each scan costs a pass over the whole picture however few
-/// bytes it takes: 30,000 scans of 27 bytes each hold the main thread for more than a minute. The usual encoders
-/// write 10 scans for a colour picture and 6 for a grey one, and those that optimise choose among a few dozen; a scan
-/// of its own for each of the 64 coefficients of each of three colours would still be 192. A file of more scans is
-/// refused.
+/// A progressive file refines the picture scan by scan, and each scan costs a pass over its blocks however few bytes
+/// it takes. The usual encoders write 10 scans for a colour picture and 6 for a grey one, and those that optimise
+/// choose among a few dozen; a scan of its own for each of the 64 coefficients of each of three colours would still be
+/// 192. A file of more scans is refused.
 constexpr int32_t MaxScans = 256;
 
-/// A progressive file sends a coefficient at most 13 bits short, and then refines it a bit a scan, as the decoder
-/// checks; one that refines a coefficient more often has sent it over again, which no encoder does. A refining scan
-/// looks at each coefficient of its band in every block, however few bytes it takes: 234 of them in 43 KiB held a
-/// worker for 5 s over a picture at the cap of pixels. Such a file is refused, which with `MaxScans` bounds the work
-/// of a grey picture at that cap to about a second.
+/// A progressive file sends a coefficient at most 13 bits short, and then refines it a bit a scan.
 constexpr int32_t MaxRefinements = 13;
 
 /// Decodes the file whole, through its end marker, or throws `FormatError` with the reason, the library's own words
 /// included. The size is checked as the decoder reads it from the header (see `DecodedPicture`), before any pixel is
 /// decoded. A warning refuses the file too: the decoder gives them for damage that it would otherwise step over, such
-/// as data that is missing, which it would show as grey. Any thread may call it, and several at a time.
-DecodedPicture Decode(std::string_view bytes, size_t maxPixels);
+/// as data that is missing, which it would show as grey. Once `unwanted` is cancelled, the decode stops at its next
+/// scan or band of rows and throws `CancelledError`. Any thread may call it, and several at a time.
+DecodedPicture Decode(std::string_view bytes, size_t maxPixels, const CancellationToken& unwanted = {});
 
 } // namespace Veltra::JpegFile

@@ -15,6 +15,9 @@ namespace {
 /// neither throw nor allocate.
 struct Reading {
     std::string_view Bytes;
+    const CancellationToken& Unwanted;
+    /// Whether the work ended because nobody waits for the picture any more.
+    bool WasUnwanted = false;
     size_t Offset = 0;
     /// The picture's height while its rows are read, 0 before and after; and how much was read once they were whole.
     uint32_t Height = 0;
@@ -59,6 +62,16 @@ bool hasAllRows(png_structp png, const Reading& reading)
     return png_get_current_pass_number(png) >= 7 || png_get_current_row_number(png) >= reading.Height;
 }
 
+/// After each row, of each pass when the file interlaces them.
+void onRow(png_structp png, png_uint_32, int)
+{
+    Reading& reading = readingOf(png);
+    if (reading.Unwanted.IsCancelled()) {
+        reading.WasUnwanted = true;
+        png_longjmp(png, 1);
+    }
+}
+
 void onRead(png_structp png, png_bytep into, size_t length)
 {
     Reading& reading = readingOf(png);
@@ -84,6 +97,7 @@ public:
             throw std::bad_alloc();
         }
         png_set_read_fn(_png, &reading, onRead);
+        png_set_read_status_fn(_png, onRow);
         // Colour profiles, texts, times and the like change nothing of the pixels made here. Skipped unread, they cost
         // no time to decompress; their checksums are still checked.
         png_set_keep_unknown_chunks(_png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
@@ -123,9 +137,9 @@ void askForRgba(png_structp png, png_infop info)
 
 } // namespace
 
-DecodedPicture Decode(std::string_view bytes, size_t maxPixels)
+DecodedPicture Decode(std::string_view bytes, size_t maxPixels, const CancellationToken& unwanted)
 {
-    Reading reading{.Bytes = bytes};
+    Reading reading{.Bytes = bytes, .Unwanted = unwanted};
     Decoder decoder(reading);
     uint32_t width = 0, height = 0;
     if (!decoder.Survives([&](png_structp png, png_infop info) {
@@ -147,8 +161,11 @@ DecodedPicture Decode(std::string_view bytes, size_t maxPixels)
             reading.Height = 0;
             png_read_end(png, nullptr);
         }) ||
-        reading.HasComplaint())
+        reading.HasComplaint()) {
+        if (reading.WasUnwanted)
+            throw CancelledError("Nobody waits for the picture any more.");
         throw FormatError(std::string("its pixels cannot be read: ") + reading.Complaint.data());
+    }
     return picture;
 }
 

@@ -67,6 +67,21 @@ TEST_F(Agreements, TheViewerDownloadsEachPageOnceAndDropsLateOnes)
     fetch(0);
 }
 
+TEST_F(Agreements, AnAbandonedPageIsDecodedForARequestThatComesBeforeItArrives)
+{
+    const std::string url = cdn.Url("/a/user/0.jpg");
+    cdn.Hold();
+    const CancellationSource gone;
+    const auto abandoned = RemoteImageLoader::I().LoadTextureAsync(url, gone.Token());
+    gone.Cancel();
+    EXPECT_TRUE(abandoned.IsCancelled());
+
+    const auto joined = RemoteImageLoader::I().LoadTextureAsync(url);
+    cdn.Release();
+    EXPECT_EQ(Await(joined)->Width(), 100);
+    EXPECT_EQ(cdn.Requests().size(), 1u);
+}
+
 TEST_F(Agreements, AFailedPictureIsLoggedAndNotCached)
 {
     cdn.AnswerOnce("/a/user/0.jpg", TestReply::Failure(404));
@@ -113,9 +128,14 @@ TEST_F(Agreements, OnlyAPngOrJpegWithinTheCapIsDecoded)
         {"a JPEG without its end marker", jpeg.substr(0, jpeg.size() - 2), "解析图片失败"},
         {"a restart marker before the frame header", HandMadePictures::JpegWithDecoyFrame(4097, 4096), "解析图片失败"},
         {"a frame header after the end", std::string(jpeg).insert(2, "\xFF\xD9"), "解析图片失败"},
-        {"more scans than the bound", HandMadePictures::PlainProgressiveJpeg(8, 8, JpegFile::MaxScans), "解析图片失败"},
+        {"more scans than the bound", HandMadePictures::LawfulProgressiveJpeg(8, 8, JpegFile::MaxScans + 1),
+         "解析图片失败"},
+        {"the other coefficients sent twice", HandMadePictures::PlainProgressiveJpeg(8, 8, 2), "解析图片失败"},
         {"a coefficient refined once more than it can be",
          HandMadePictures::RefinedProgressiveJpeg(8, 8, JpegFile::MaxRefinements + 1), "解析图片失败"},
+        {"arithmetic coding", HandMadePictures::ArithmeticProgressiveJpeg(8, 8, 1), "解析图片失败"},
+        {"four colours whose coefficients need more memory than the picture",
+         HandMadePictures::PlainProgressiveJpeg(4096, 4096, 0, 4), "解析图片失败"},
         {"a PNG whose compressed data is damaged", HandMadePictures::WithPngChunk(png, "IDAT", damagedData),
          "解析图片失败"},
         {"a PNG chunk that runs past the end", chunkPastTheEnd, "解析图片失败"},
@@ -132,9 +152,10 @@ TEST_F(Agreements, OnlyAPngOrJpegWithinTheCapIsDecoded)
 
     EXPECT_EQ(load("/a/good.png", png)->Width(), 30);
     EXPECT_EQ(load("/a/at-the-cap.jpg", large.substr(0, RemoteImageLoader::MaxPictureBytes))->Width(), 8);
-    // One scan of the first coefficients and the rest of the others.
-    const std::string scansAtTheBound = HandMadePictures::PlainProgressiveJpeg(8, 8, JpegFile::MaxScans - 1);
+    const std::string scansAtTheBound = HandMadePictures::LawfulProgressiveJpeg(8, 8, JpegFile::MaxScans);
     EXPECT_EQ(load("/a/scans-at-the-bound.jpg", scansAtTheBound)->Width(), 8);
+    // Its coefficients take half as much memory as its pixels.
+    EXPECT_EQ(load("/a/grey-at-the-cap.jpg", HandMadePictures::PlainProgressiveJpeg(4096, 4096, 1))->Width(), 4096);
     const std::string refinedToTheLastBit = HandMadePictures::RefinedProgressiveJpeg(8, 8, JpegFile::MaxRefinements);
     EXPECT_EQ(load("/a/refined-to-the-last-bit.jpg", refinedToTheLastBit)->Width(), 8);
 }

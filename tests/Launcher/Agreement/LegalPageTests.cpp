@@ -100,8 +100,10 @@ TEST_F(LegalPageTest, APageThatLiesAboutItsSizeIsRefusedBeforeItIsDecoded)
 
 TEST_F(LegalPageTest, APageOfEndlessScansIsRefusedCheaplyWhileTheFramesGoOn)
 {
+    // Each scan sends what none before it has, so that only their number is refused, after a second of work.
     TestBackend backend;
-    backend.Answer(UserPages + "0.jpg", TestReply::Ok(HandMadePictures::PlainProgressiveJpeg(4096, 4096, 30'000)));
+    backend.Answer(UserPages + "0.jpg",
+                   TestReply::Ok(HandMadePictures::LawfulProgressiveJpeg(4096, 4096, JpegFile::MaxScans + 1)));
     // Four times as long, so that it arrives after the other; it is refused as soon as it is looked at.
     backend.Answer(UserPages + "1.jpg", TestReply::Ok(std::string(4 << 20, '<')));
 
@@ -121,7 +123,7 @@ TEST_F(LegalPageTest, APageOfEndlessScansIsRefusedCheaplyWhileTheFramesGoOn)
 TEST_F(LegalPageTest, PagesThatCostFarMoreThanTheirPixelsAreRefusedCheaply)
 {
     // As many refinements as the bound on scans leaves room for: 43 KiB that would have held a worker for 5 s, and been
-    // shown.
+    // shown. After the thirteenth, the coefficients are sent over again.
     const int32_t refinements = (JpegFile::MaxScans - 2) / 14 * 13;
     TestBackend backend;
     backend.Answer(UserPages + "0.jpg",
@@ -135,10 +137,82 @@ TEST_F(LegalPageTest, PagesThatCostFarMoreThanTheirPixelsAreRefusedCheaply)
 
     EXPECT_THAT(refusalsIn(run.Log),
                 UnorderedElementsAre(AllOf(HasSubstr(backend.Url(UserPages + "0.jpg")),
-                                           HasSubstr(Format("more than {0} times", JpegFile::MaxRefinements))),
+                                           HasSubstr("it sends a coefficient again, in scan 16")),
                                      AllOf(HasSubstr(backend.Url(UserPages + "1.jpg")),
                                            HasSubstr("its compressed data goes on past its pixels"))));
     EXPECT_LT(run.Use.CpuSeconds, 5);
+}
+
+TEST_F(LegalPageTest, PagesInArithmeticCodingOrThatSendScansAgainCostNoMoreThanAGenuineOne)
+{
+    TestBackend backend;
+    const auto launchWith = [&](std::string first, std::string second) {
+        backend.Answer(UserPages + "0.jpg", TestReply::Ok(std::move(first)));
+        backend.Answer(UserPages + "1.jpg", TestReply::Ok(std::move(second)));
+        return Launch(backend, UntilSignedIn + ToTheUserAgreement + "wait 2\n", {"--screen", "720x1280"});
+    };
+    const std::string genuinePage = ImageFile::EncodeJpeg(Texture(760, 800));
+    const LauncherRun genuine = launchWith(genuinePage, genuinePage);
+    // Arithmetic coding has no runs of blocks that end at once: after the first, each scan decodes every block. The
+    // scan of all the other coefficients sent 255 times, or each of them sent by itself and refined.
+    const LauncherRun resent = launchWith(HandMadePictures::ArithmeticProgressiveJpeg(4096, 4096, 255),
+                                          HandMadePictures::PlainProgressiveJpeg(4096, 4096, 3));
+    const LauncherRun lawful = launchWith(HandMadePictures::LawfulArithmeticJpeg(4096, 4096, 256), genuinePage);
+
+    const std::string first = backend.Url(UserPages + "0.jpg"), second = backend.Url(UserPages + "1.jpg");
+    EXPECT_THAT(refusalsIn(genuine.Log), IsEmpty());
+    EXPECT_THAT(refusalsIn(resent.Log),
+                UnorderedElementsAre(AllOf(HasSubstr(first), HasSubstr("arithmetic coded")),
+                                     AllOf(HasSubstr(second), HasSubstr("it sends a coefficient again, in scan 3"))));
+    EXPECT_THAT(refusalsIn(lawful.Log), ElementsAre(AllOf(HasSubstr(first), HasSubstr("arithmetic coded"))));
+    for (const LauncherRun* costly : {&resent, &lawful}) {
+        EXPECT_LT(costly->Use.CpuSeconds, genuine.Use.CpuSeconds + 2);
+        EXPECT_LT(costly->Use.WallSeconds, genuine.Use.WallSeconds + 3);
+    }
+}
+
+TEST_F(LegalPageTest, AProgressivePageWhoseCoefficientsOutgrowTheLargestPictureIsRefusedBeforeTheyAreHeld)
+{
+    TestBackend backend;
+    const auto launchWith = [&](std::string page) {
+        backend.Answer(UserPages + "0.jpg", TestReply::Ok(std::move(page)));
+        return Launch(backend, UntilSignedIn + ToTheUserAgreement + "wait 2\n", {"--screen", "720x1280"});
+    };
+    const LauncherRun baseline = launchWith(HandMadePictures::PlainBaselineJpeg(4096, 4096, 4));
+    // Its coefficients take 128 MiB, twice as much as its pixels.
+    const LauncherRun fourColours = launchWith(HandMadePictures::PlainProgressiveJpeg(4096, 4096, 0, 4));
+    const LauncherRun grey = launchWith(HandMadePictures::PlainProgressiveJpeg(4096, 4096, 1));
+
+    EXPECT_THAT(refusalsIn(baseline.Log), IsEmpty());
+    EXPECT_THAT(refusalsIn(fourColours.Log), ElementsAre(AllOf(HasSubstr(backend.Url(UserPages + "0.jpg")),
+                                                               HasSubstr("decoding it takes more than 64 MiB"))));
+    EXPECT_THAT(refusalsIn(grey.Log), IsEmpty());
+    EXPECT_LE(fourColours.Use.PeakMemoryBytes, baseline.Use.PeakMemoryBytes + (16 << 20));
+}
+
+TEST_F(LegalPageTest, ADecodeStopsOnceTheViewerClosesOrTheGameQuits)
+{
+    TestBackend backend;
+    // The viewer shows two pages. The second is refused as soon as it arrives, when the first is decoding.
+    backend.Answer(UserPages + "1.jpg", TestReply::Ok("<html>"));
+    const std::string untilDecoding = UntilSignedIn + ToTheUserAgreement + "wait-log 解析图片失败\n";
+    const auto launchWith = [&](const std::string& page, const std::string& then) {
+        backend.Answer(UserPages + "0.jpg", TestReply::Ok(page));
+        return Launch(backend, untilDecoding + then, {"--screen", "720x1280"});
+    };
+    const std::string genuinePage = ImageFile::EncodeJpeg(Texture(760, 800));
+    // As much work as a page within the bounds can take: a second of CPU, of which a tap takes a third to close the
+    // viewer.
+    const std::string costlyPage = HandMadePictures::LawfulProgressiveJpeg(4096, 4096, JpegFile::MaxScans);
+
+    for (const std::string then : {"tap BtnClose\nwait 2\n", ""}) {
+        SCOPED_TRACE(then.empty() ? "quitting" : "closing");
+        const LauncherRun genuine = launchWith(genuinePage, then);
+        const LauncherRun costly = launchWith(costlyPage, then);
+        EXPECT_THAT(refusalsIn(costly.Log), ElementsAre(HasSubstr(backend.Url(UserPages + "1.jpg"))));
+        EXPECT_LT(costly.Use.CpuSeconds, genuine.Use.CpuSeconds + 0.6);
+        EXPECT_LT(costly.Use.WallSeconds, genuine.Use.WallSeconds + 1);
+    }
 }
 
 } // namespace

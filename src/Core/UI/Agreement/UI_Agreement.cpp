@@ -21,7 +21,8 @@ Task<> Com_ItemAgreement::loadSprite(std::string url)
 {
     const LatestOnly::Ticket load = _loads.Begin();
     ImageExtension::SetSpriteSafe(m_BtnBgEmail, nullptr);
-    const auto sprite = co_await RemoteImageLoader::I().LoadSpriteAsync(std::move(url));
+    // Once the cell is gone, with its viewer, nobody waits here for the page any more.
+    const auto sprite = co_await RemoteImageLoader::I().LoadSpriteAsync(std::move(url), DestructionToken());
     if (!m_BtnBgEmail || !_loads.IsLatest(load))
         co_return;
     ImageExtension::SetSpriteSafe(m_BtnBgEmail, sprite);

@@ -13,7 +13,7 @@ namespace Veltra::Core {
 /// One page of an agreement.
 class Com_ItemAgreement : public ScrollListCellView {
 public:
-    /// Shows nothing until the page has arrived.
+    /// Shows nothing until the page has arrived. The cell waits for each page that it was given until it is destroyed.
     void SetData(const AgreementData& data, int32_t index);
 
 private:
