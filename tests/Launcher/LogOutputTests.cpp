@@ -64,6 +64,15 @@ TEST_F(LogOutputTest, WhatAServerSaysNeverActsOnTheTerminalNorStartsALineNorFloo
     const std::string hostile = "\x1b]0;title\x07 \x1b[2K\r[Info] fake line \x1b[8m hidden"
                                 "\n[Info] === Veltra Log === forged \xc2\x9b"
                                 "0m <color=#000000>black</color>";
+    // Characters that show nothing, or turn or hide the text around them: each as it comes and as it is shown.
+    const std::pair<std::string, std::string> unseen[] = {
+        {"\u061c", "\\u061c"}, {"\u200e", "\\u200e"}, {"\u200f", "\\u200f"}, {"\u200b", "\\u200b"},
+        {"\ufeff", "\\ufeff"}, {"\u00ad", "\\u00ad"}, {"\ufff9", "\\ufff9"}, {"\U000e0001", "\\U000e0001"}};
+    std::string unseenMessage = "unseen:", unseenShown = "unseen:";
+    for (const auto& [raw, shown] : unseen) {
+        unseenMessage += " " + raw + ".";
+        unseenShown += " " + shown + ".";
+    }
     std::string flood;
     while (flood.size() < 4 * 1024 * 1024)
         flood += hostile;
@@ -87,7 +96,7 @@ TEST_F(LogOutputTest, WhatAServerSaysNeverActsOnTheTerminalNorStartsALineNorFloo
         backend.AnswerOnce("/api/get-app-info", refusal(flood));
         backend.AnswerOnce("/api/get-app-info", TestReply::Ok(hostileVersion));
         // The game's own code hears the sign-in's refusals too.
-        backend.AnswerOnce("/api/sdk-login", refusal(hostile));
+        backend.AnswerOnce("/api/sdk-login", refusal(hostile + unseenMessage));
         backend.AnswerOnce("/api/sdk-login", refusal(flood));
         const std::string output = RunIn(isTerminal, launch, backend.Settings());
         // First, so that a flood fails here without being printed whole by the checks below.
@@ -98,6 +107,12 @@ TEST_F(LogOutputTest, WhatAServerSaysNeverActsOnTheTerminalNorStartsALineNorFloo
                                    HasSubstr("cannot sign in: 5 \\x1b]0;title\\x07"), Not(HasSubstr("38;2;0;0;0")),
                                    Not(HasSubstr("\x07")), Not(HasSubstr("\xc2\x9b"))));
         EXPECT_THAT(std::regex_replace(output, ownEscapes, ""), Not(HasSubstr("\x1b")));
+        EXPECT_THAT(output, HasSubstr(unseenShown));
+        std::string shownRaw;
+        for (const auto& [raw, shown] : unseen)
+            if (output.find(raw) != std::string::npos)
+                shownRaw += " " + shown;
+        EXPECT_EQ(shownRaw, "");
         // Only a raw line break or carriage return could put the server's words at the start of a line.
         EXPECT_EQ(countOf(output, "fake line"), countOf(output, "\\r[Info] fake line"));
         EXPECT_EQ(countOf(output, "forged"), countOf(output, "\\n[Info] === Veltra Log === forged"));

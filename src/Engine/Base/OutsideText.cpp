@@ -3,6 +3,7 @@
 #include "Engine/Base/Utf.h"
 
 #include <limits>
+#include <utf8proc.h>
 
 namespace Veltra {
 namespace {
@@ -12,11 +13,24 @@ constexpr size_t NoteRoom = 48;
 
 enum class Kept { Nothing, LineBreaksAndMarkUp };
 
-bool isLayoutControl(char32_t code)
+/// The controls (C0, DEL and C1), the line and paragraph separators, and the format characters, which take in every
+/// bidirectional control, the invisible spaces and the tags. The joiners are format characters too, but some scripts
+/// and emoji need them to read right, and they do no more than join or part the letters beside them.
+bool isInvisible(char32_t code)
 {
-    const bool isSeparator = code == 0x2028 || code == 0x2029;
-    const bool isBidirectional = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
-    return isSeparator || isBidirectional;
+    if (code < 0x80)
+        return code < 0x20 || code == 0x7F;
+    if (code == 0x200C || code == 0x200D)
+        return false;
+    switch (utf8proc_category(static_cast<utf8proc_int32_t>(code))) {
+    case UTF8PROC_CATEGORY_CC:
+    case UTF8PROC_CATEGORY_CF:
+    case UTF8PROC_CATEGORY_ZL:
+    case UTF8PROC_CATEGORY_ZP:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isEscaped(char32_t code, Kept kept)
@@ -25,7 +39,7 @@ bool isEscaped(char32_t code, Kept kept)
         return false;
     if (code == '\n' || code == '<')
         return kept == Kept::Nothing;
-    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || isLayoutControl(code);
+    return isInvisible(code);
 }
 
 void appendEscape(std::string& shown, char32_t code, bool isByte)
@@ -35,8 +49,8 @@ void appendEscape(std::string& shown, char32_t code, bool isByte)
         shown += code == '\n' ? "\\n" : "\\r";
         return;
     }
-    const int digits = isByte || code < 0x80 ? 2 : 4;
-    shown += digits == 2 ? "\\x" : "\\u";
+    const int digits = isByte || code < 0x80 ? 2 : code <= 0xFFFF ? 4 : 8;
+    shown += digits == 2 ? "\\x" : digits == 4 ? "\\u" : "\\U";
     for (int digit = digits - 1; digit >= 0; --digit)
         shown += Digits[(code >> (4 * digit)) & 0xF];
 }

@@ -36,6 +36,28 @@ TEST(OutsideText, ControlsStrayBytesAndTagsAreShownEscaped)
     }
 }
 
+TEST(OutsideText, FormatCharactersButTheJoinersAreShownEscaped)
+{
+    const struct {
+        std::string text, shown;
+    } cases[] = {
+        {"bidi \u061c \u200e \u200f \u2066\u2069", "bidi \\u061c \\u200e \\u200f \\u2066\\u2069"},
+        {"zero\u200bwidth \u2060 \ufeffmark soft\u00adhyphen",
+         "zero\\u200bwidth \\u2060 \\ufeffmark soft\\u00adhyphen"},
+        {"\ufff9ruby\ufffa \ufffb \u0600 \u180e", "\\ufff9ruby\\ufffa \\ufffb \\u0600 \\u180e"},
+        {"tags \U000e0001\U000e0020\U000e007f", "tags \\U000e0001\\U000e0020\\U000e007f"},
+        {"beyond \U000110bd \U0001d173", "beyond \\U000110bd \\U0001d173"},
+        // The joiners, and what needs no escape at all.
+        {"\U0001f469\u200d\U0001f4bb \u0915\u094d\u200c\u0937", "\U0001f469\u200d\U0001f4bb \u0915\u094d\u200c\u0937"},
+        {"中文, café, ÀÉÎ, \U0001f642, \u2764\ufe0f, لا", "中文, café, ÀÉÎ, \U0001f642, \u2764\ufe0f, لا"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OutsideText(c.text), c.shown) << c.text;
+        EXPECT_EQ(OutsideText(c.shown), c.shown) << "marked twice: " << c.text;
+        EXPECT_EQ(EscapeControls(c.text), c.shown) << c.text;
+    }
+}
+
 TEST(OutsideText, NeitherColoursNorEndsTheAppsOwnSpan)
 {
     const std::string line = "<color=#FF0000>failed: " + OutsideText("</color><color=#000000><size=400>x") + "</color>";
