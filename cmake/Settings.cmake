@@ -30,7 +30,7 @@ veltra_setting(VELTRA_WECHAT_UNIVERSAL_LINK "http://127.0.0.1:8780/lanternvale/"
 veltra_setting(VELTRA_DEVELOPER_TEAM_ID "" "The developer team of iOS builds")
 veltra_setting(VELTRA_CLIENT_TYPE "android" "What the build runs on: the name of a ClientType")
 veltra_setting(VELTRA_DEBUG_ACCOUNT "1001" "The account of debug logins")
-veltra_setting(VELTRA_DEBUG_CONSOLE "0" "1 shows the log on the device")
+veltra_setting(VELTRA_DEBUG_CONSOLE "0" "1 adds a Log button that opens the log on the screen")
 veltra_setting(VELTRA_LOCAL_CATALOG_ONLY "0" "1 keeps the app's own catalog, whichever one the gateway names")
 
 # Content catalogs are signed. A release build is given its public keys, and pack reads the private key from the file

@@ -22,6 +22,9 @@ bool isInvisible(char32_t code)
         return code < 0x20 || code == 0x7F;
     if (code == 0x200C || code == 0x200D)
         return false;
+    // The tags are invisible whole, with the places in their block that no character has yet.
+    if (code >= 0xE0000 && code <= 0xE007F)
+        return true;
     switch (utf8proc_category(static_cast<utf8proc_int32_t>(code))) {
     case UTF8PROC_CATEGORY_CC:
     case UTF8PROC_CATEGORY_CF:

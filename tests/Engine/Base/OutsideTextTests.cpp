@@ -46,6 +46,7 @@ TEST(OutsideText, FormatCharactersButTheJoinersAreShownEscaped)
          "zero\\u200bwidth \\u2060 \\ufeffmark soft\\u00adhyphen"},
         {"\ufff9ruby\ufffa \ufffb \u0600 \u180e", "\\ufff9ruby\\ufffa \\ufffb \\u0600 \\u180e"},
         {"tags \U000e0001\U000e0020\U000e007f", "tags \\U000e0001\\U000e0020\\U000e007f"},
+        {"tag places with no character \U000e0000\U000e0010", "tag places with no character \\U000e0000\\U000e0010"},
         {"beyond \U000110bd \U0001d173", "beyond \\U000110bd \\U0001d173"},
         // The joiners, and what needs no escape at all.
         {"\U0001f469\u200d\U0001f4bb \u0915\u094d\u200c\u0937", "\U0001f469\u200d\U0001f4bb \u0915\u094d\u200c\u0937"},
