@@ -11,18 +11,19 @@
 /// does it, whatever the file's coding:
 /// - Its pixels, by the size in the header (see `DecodedPicture`).
 /// - Its working memory, to as many bytes as the largest picture that the caller takes, 4 a pixel: 64 MiB for a
-///   picture of 4096 x 4096. A progressive file keeps every coefficient of the whole picture until its last scan, 2
-///   bytes a sample, so at that size a grey picture and a colour one whose colour is sampled at half the width and
-///   half the height (4:2:0, as the usual encoders write it) are decoded, and one whose colour is sampled more finely,
-///   or of four colours, is refused before the decoder allocates it.
+///   picture of 4096 x 4096. A progressive file, or one whose components come in scans of their own, keeps every
+///   coefficient of the whole picture until its last scan, 2 bytes a sample. So at that size a grey picture and a
+///   colour one whose colour is sampled at half the width and half the height (4:2:0, as the usual encoders write it)
+///   are decoded, and one whose colour is sampled more finely, or of four colours at full resolution, is refused
+///   before the decoder allocates it.
 /// - Its coding: arithmetic coding, which the usual encoders write only when asked, is refused. It has no runs of empty
 ///   blocks, so that each scan decodes every block however few bytes it takes.
 /// - Its scans, by `MaxScans`, and what each sends: every coefficient is sent once, by a first scan, and then
-///   refined at most `MaxRefinements` times. A scan that sends a coefficient again is refused, as one that refines it
-///   beyond that is.
+///   refined a bit a scan, at most `MaxRefinements` times, as the library checks too. A scan that sends a coefficient
+///   again is refused.
 ///
 /// Within these bounds the costliest page that we could make, of 4096 x 4096 in 256 scans that each send or refine one
-/// coefficient, takes 1.1 s of CPU to decode when it is grey and 1.3 s in colour, and costs a launch 1.0 s of CPU more
+/// coefficient, takes 1.1 to 1.4 s of CPU to decode, grey or in colour, and costs a launch 1.0 to 1.2 s of CPU more
 /// than a genuine page does. A page that is arithmetic coded or sends its scans again is refused at no cost that a
 /// launch shows, and a four-colour progressive one of 4096 x 4096 with the launch's peak of memory no higher than a
 /// baseline one gives it.

@@ -77,8 +77,12 @@ TEST_F(Agreements, AnAbandonedPageIsDecodedForARequestThatComesBeforeItArrives)
     EXPECT_TRUE(abandoned.IsCancelled());
 
     const auto joined = RemoteImageLoader::I().LoadTextureAsync(url);
+    // A download that ends after the cache was emptied still fills it.
+    RemoteImageLoader::I().ReleaseAll();
     cdn.Release();
-    EXPECT_EQ(Await(joined)->Width(), 100);
+    const auto texture = Await(joined);
+    EXPECT_EQ(texture->Width(), 100);
+    EXPECT_EQ(Await(RemoteImageLoader::I().LoadTextureAsync(url)), texture);
     EXPECT_EQ(cdn.Requests().size(), 1u);
 }
 
@@ -131,7 +135,7 @@ TEST_F(Agreements, OnlyAPngOrJpegWithinTheCapIsDecoded)
         {"more scans than the bound", HandMadePictures::LawfulProgressiveJpeg(8, 8, JpegFile::MaxScans + 1),
          "解析图片失败"},
         {"the other coefficients sent twice", HandMadePictures::PlainProgressiveJpeg(8, 8, 2), "解析图片失败"},
-        {"a coefficient refined once more than it can be",
+        {"coefficients refined to the last bit, then sent again",
          HandMadePictures::RefinedProgressiveJpeg(8, 8, JpegFile::MaxRefinements + 1), "解析图片失败"},
         {"arithmetic coding", HandMadePictures::ArithmeticProgressiveJpeg(8, 8, 1), "解析图片失败"},
         {"four colours whose coefficients need more memory than the picture",

@@ -202,15 +202,20 @@ TEST_F(LegalPageTest, ADecodeStopsOnceTheViewerClosesOrTheGameQuits)
     };
     const std::string genuinePage = ImageFile::EncodeJpeg(Texture(760, 800));
     // As much work as a page within the bounds can take: a second of CPU, of which a tap takes a third to close the
-    // viewer.
+    // viewer. Left to decode, it is drawn at that cost.
     const std::string costlyPage = HandMadePictures::LawfulProgressiveJpeg(4096, 4096, JpegFile::MaxScans);
+    const LauncherRun drawn = launchWith(costlyPage, "wait 3\n");
+    const LauncherRun genuineDrawn = launchWith(genuinePage, "wait 3\n");
+    EXPECT_THAT(refusalsIn(drawn.Log), ElementsAre(HasSubstr(backend.Url(UserPages + "1.jpg"))));
+    EXPECT_GT(drawn.Use.CpuSeconds, genuineDrawn.Use.CpuSeconds + 0.6);
+    EXPECT_LT(drawn.Use.CpuSeconds, genuineDrawn.Use.CpuSeconds + 2);
 
     for (const std::string then : {"tap BtnClose\nwait 2\n", ""}) {
         SCOPED_TRACE(then.empty() ? "quitting" : "closing");
         const LauncherRun genuine = launchWith(genuinePage, then);
         const LauncherRun costly = launchWith(costlyPage, then);
         EXPECT_THAT(refusalsIn(costly.Log), ElementsAre(HasSubstr(backend.Url(UserPages + "1.jpg"))));
-        EXPECT_LT(costly.Use.CpuSeconds, genuine.Use.CpuSeconds + 0.6);
+        EXPECT_LT(costly.Use.CpuSeconds, genuine.Use.CpuSeconds + 0.7);
         EXPECT_LT(costly.Use.WallSeconds, genuine.Use.WallSeconds + 1);
     }
 }

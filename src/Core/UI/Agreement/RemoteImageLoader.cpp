@@ -35,13 +35,9 @@ private:
 
 void RemoteImageLoader::Initialize()
 {
-    // Shutdown waits for the work on the worker threads, where nobody waits for a page any more.
+    // Shutdown waits for the work on the worker threads, where nobody waits for a page any more. An instance that has
+    // been disposed of still stops its own decodes then.
     Application::Quitting().Add({this, &RemoteImageLoader::stopDecodes});
-}
-
-void RemoteImageLoader::Dispose()
-{
-    Application::Quitting().Remove({this, &RemoteImageLoader::stopDecodes});
 }
 
 Task<std::shared_ptr<Texture>> RemoteImageLoader::LoadTextureAsync(std::string url, CancellationToken token)
@@ -93,18 +89,19 @@ Task<std::shared_ptr<Texture>> RemoteImageLoader::DownloadTextureAsync(std::stri
         Log::Error("[RemoteImageLoader] 下载图片失败: " + OutsideText(url) + ", error: " + response.ErrorText);
         co_return nullptr;
     }
-    const auto body = std::make_shared<const std::string>(std::move(response.Body));
+    std::shared_ptr<const std::string> body;
     // A decode that nobody waits for stops, and starts over if somebody waits again before the download has ended.
     while (demand->IsWanted()) {
         if (demand->Unwanted.IsCancelled())
             demand->Unwanted = CancellationSource();
         const CancellationToken unwanted = demand->Unwanted.Token();
-        // Even within the caps a page may take the decoder a good part of a second, in which the frames go on.
-        const auto decoding = RunInBackground([body, unwanted] {
-            return ImageFile::DecodePngOrJpeg(*body, MaxPictureBytes, MaxPicturePixels, unwanted);
-        });
         try {
-            DecodedPicture picture = co_await decoding;
+            if (!body)
+                body = std::make_shared<const std::string>(std::move(response.Body));
+            // Even within the caps a page may take the decoder a good part of a second, in which the frames go on.
+            DecodedPicture picture = co_await RunInBackground([body, unwanted] {
+                return ImageFile::DecodePngOrJpeg(*body, MaxPictureBytes, MaxPicturePixels, unwanted);
+            });
             co_return std::make_shared<Texture>(picture.Width, picture.Height, std::move(picture.Bytes));
         } catch (const CancelledError&) {
             continue;

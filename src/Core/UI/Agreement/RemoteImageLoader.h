@@ -37,7 +37,6 @@ public:
 
 protected:
     void Initialize() override;
-    void Dispose() override;
 
 private:
     /// Whether anyone waits for a download, and the cancellation of its decode once nobody does.

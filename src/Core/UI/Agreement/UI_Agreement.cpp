@@ -52,7 +52,9 @@ void UI_Agreement::OnAwake()
 
 void UI_Agreement::OnDestroy()
 {
-    RemoteImageLoader::I().ReleaseAll();
+    // Not made for this alone, which may be during shutdown.
+    if (RemoteImageLoader::HasInstance())
+        RemoteImageLoader::I().ReleaseAll();
 }
 
 void UI_Agreement::initData()
